@@ -1,0 +1,41 @@
+#include "FileLogger.h"
+#include "FileUtil.h"
+#include "RootApp.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Quran_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Quran_UiPlugin)
+
+int main(int argc, char *argv[])
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QGuiApplication::setApplicationName(QStringLiteral("QuranReader"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(QURAN_APP_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Quran reader"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption profile(QStringList{QStringLiteral("p"), QStringLiteral("profile")},
+                                     QStringLiteral("Keep settings, databases and audio in <dir> instead of the "
+                                                    "platform's application-support directory."),
+                                     QStringLiteral("dir"));
+    parser.addOption(profile);
+    parser.process(app);
+    if (parser.isSet(profile))
+        FileUtil::setAppSupportDirOverride(parser.value(profile));
+
+    FileLogger::shared().println(QStringLiteral("Starting ") + QGuiApplication::applicationVersion());
+
+    RootApp root;
+    if (!root.start(QLocale::system().name()))
+        return 1;
+    return QGuiApplication::exec();
+}

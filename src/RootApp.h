@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class ArbTranslator;
+class Localization;
+class PreferenceStore;
+class QQmlApplicationEngine;
+
+// The root of the application: owns the preference store, the localisation and the
+// state objects for the life of the process, and loads the application frame.
+class RootApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RootApp(QObject *parent = nullptr);
+    ~RootApp() override;
+
+    // Prepares language, script and state objects; returns false when the frame failed to load.
+    bool start(const QString &systemLocaleName);
+
+    [[nodiscard]] PreferenceStore *preferences() const { return m_prefs.get(); }
+    [[nodiscard]] Localization *localization() const { return m_localization.get(); }
+    [[nodiscard]] QQmlApplicationEngine *engine() const { return m_engine.get(); }
+
+private:
+    std::unique_ptr<PreferenceStore> m_prefs;
+    std::unique_ptr<Localization> m_localization;
+    std::unique_ptr<ArbTranslator> m_translator;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};

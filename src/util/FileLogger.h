@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <memory>
+
+// A numbered diagnostic log, "log.txt" beside the executable, replaced on every run.
+// It never fails its caller: when the file cannot be made, the message is dropped
+// and the creation is tried again on the next message.
+class FileLogger
+{
+public:
+    explicit FileLogger(const QString &directory);
+    ~FileLogger();
+
+    FileLogger(const FileLogger &) = delete;
+    FileLogger &operator=(const FileLogger &) = delete;
+
+    // The process-wide logger in the executable directory, made on first use.
+    static FileLogger &shared();
+
+    void println(const QString &message);
+
+    [[nodiscard]] bool created() const { return m_created; }
+    [[nodiscard]] QString filePath() const;
+
+private:
+    bool create();
+
+    QString m_directory;
+    std::unique_ptr<QFile> m_file;
+    bool m_created = false;
+    int m_counter = 0;
+};
