@@ -1,0 +1,131 @@
+#include "QuranInfo.h"
+
+#include "Localization.h"
+#include "QuranData.h"
+#include "SuraList.h"
+#include "TranslationUtils.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+// Set once at start-up on the UI thread, before any reader exists.
+QPointer<const Localization> g_localization;
+
+QString localised(const QString &key)
+{
+    return g_localization ? g_localization->tr(key) : key;
+}
+
+constexpr PageBounds kWholeText {1, 1, SuraList::kSuraCount, 6};
+
+} // namespace
+
+void QuranInfo::setLocalization(const Localization *localization)
+{
+    g_localization = localization;
+}
+
+int QuranInfo::getAyahCount(int sura)
+{
+    const Sura *s = SuraList::bySura(sura);
+    return s ? s->ayahCount : 0;
+}
+
+QString QuranInfo::getSurahName(int sura)
+{
+    return localised(QLatin1String("ar_sura_") + QString::number(sura - 1));
+}
+
+QString QuranInfo::getSurahTransliteration(int sura)
+{
+    return localised(QLatin1String("sura_") + QString::number(sura - 1));
+}
+
+QString QuranInfo::getLocalisedString(qint64 n)
+{
+    return TranslationUtils::formatNumber(n);
+}
+
+QString QuranInfo::getSurahNameWithNumber(int sura)
+{
+    return getLocalisedString(sura) + QLatin1String(". ") + getSurahName(sura);
+}
+
+int QuranInfo::getPageFromSuraAndAyah(int sura, int ayah)
+{
+    if (ayah == 0)
+        ayah = 1;
+    if (sura < 1 || sura > SuraList::kSuraCount || ayah < 1 || ayah > SuraList::kLongestSura)
+        return -1;
+    const QuranData::Installed &data = QuranData::installed();
+    if (data.pageCount == 0)
+        return -1;
+    // Walk from the sura's first page to the first page that starts after the verse:
+    // its 0-based index is the 1-based number of the page holding the verse.
+    int i = data.suraPageStart[sura - 1] - 1;
+    while (i < data.pageCount) {
+        const int pageSura = data.pageSuraStart[i];
+        if (sura < pageSura || (sura == pageSura && ayah < data.pageAyahStart[i]))
+            break;
+        ++i;
+    }
+    return i;
+}
+
+SuraAyah QuranInfo::getSuraAyahStartOfPage(int page)
+{
+    const QuranData::Installed &data = QuranData::installed();
+    if (data.pageCount == 0)
+        return {1, 1};
+    const int index = std::clamp(page, 1, data.pageCount) - 1;
+    return {data.pageSuraStart[index], data.pageAyahStart[index]};
+}
+
+PageBounds QuranInfo::getPageBounds(int page)
+{
+    const QuranData::Installed &data = QuranData::installed();
+    if (data.pageCount == 0)
+        return kWholeText;
+    page = std::clamp(page, 1, data.pageCount);
+    PageBounds bounds {data.pageSuraStart[page - 1], data.pageAyahStart[page - 1], 0, 0};
+    if (page == data.pageCount) {
+        bounds.endSura = kWholeText.endSura;
+        bounds.endAyah = kWholeText.endAyah;
+        return bounds;
+    }
+    const int nextSura = data.pageSuraStart[page];
+    const int nextAyah = data.pageAyahStart[page];
+    if (nextSura == bounds.startSura) {
+        bounds.endSura = bounds.startSura;
+        bounds.endAyah = nextAyah - 1;
+    } else if (nextAyah < 2) {
+        // The next page opens a sura, so this one ends with the whole previous sura.
+        bounds.endSura = nextSura - 1;
+        bounds.endAyah = getAyahCount(nextSura - 1);
+    } else {
+        bounds.endSura = nextSura;
+        bounds.endAyah = nextAyah - 1;
+    }
+    return bounds;
+}
+
+PageIdRange QuranInfo::getStartAndEndSuraAyahIdsPageBounds(int page)
+{
+    const PageBounds bounds = getPageBounds(page);
+    return {SuraAyah(bounds.startSura, bounds.startAyah).toId(), SuraAyah(bounds.endSura, bounds.endAyah).toId()};
+}
+
+QList<int> QuranInfo::getSuraAyahIdsPageBounds(int page)
+{
+    const PageIdRange range = getStartAndEndSuraAyahIdsPageBounds(page);
+    QList<int> ids;
+    if (range.last < range.first)
+        return ids;
+    ids.reserve(range.last - range.first + 1);
+    for (int id = range.first; id <= range.last; ++id)
+        ids.append(id);
+    return ids;
+}

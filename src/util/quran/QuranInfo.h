@@ -1,0 +1,56 @@
+#pragma once
+
+#include "SuraAyah.h"
+
+#include <QList>
+#include <QString>
+
+class Localization;
+
+// First and last verse of a mushaf page. The end may have ayah 0 where a page holds no
+// verse of its own (the IndoPak cover page, which repeats 1:1 before sura 1 begins).
+struct PageBounds {
+    int startSura = 0;
+    int startAyah = 0;
+    int endSura = 0;
+    int endAyah = 0;
+
+    friend bool operator==(const PageBounds &, const PageBounds &) = default;
+};
+
+// Verse ids of the first and last verse of a page.
+struct PageIdRange {
+    int first = 0;
+    int last = 0;
+
+    friend bool operator==(const PageIdRange &, const PageIdRange &) = default;
+};
+
+// Sura facts and the page arithmetic of the installed script (QuranData). All pure:
+// out-of-range input gives a fallback value, never a failure.
+class QuranInfo
+{
+public:
+    // Names are looked up here; without a localisation (tools, tests) a name is its key.
+    // The pointer is dropped automatically when the localisation goes away.
+    static void setLocalization(const Localization *localization);
+
+    // 0 for a sura outside 1..114.
+    [[nodiscard]] static int getAyahCount(int sura);
+    [[nodiscard]] static QString getSurahName(int sura);
+    [[nodiscard]] static QString getSurahTransliteration(int sura);
+    // n in the current interface language's digits.
+    [[nodiscard]] static QString getLocalisedString(qint64 n);
+    [[nodiscard]] static QString getSurahNameWithNumber(int sura);
+
+    // The page that holds the verse, or -1. Ayah 0 stands for the sura's first verse;
+    // the ayah is only checked against the longest sura, not this sura's own count.
+    [[nodiscard]] static int getPageFromSuraAndAyah(int sura, int ayah);
+    // The page number is clamped to the installed pages.
+    [[nodiscard]] static SuraAyah getSuraAyahStartOfPage(int page);
+    // The page number is clamped to the installed pages; the last page ends at 114:6.
+    [[nodiscard]] static PageBounds getPageBounds(int page);
+    [[nodiscard]] static PageIdRange getStartAndEndSuraAyahIdsPageBounds(int page);
+    // Every verse id of the page in ascending order.
+    [[nodiscard]] static QList<int> getSuraAyahIdsPageBounds(int page);
+};
