@@ -6,6 +6,8 @@
 #include "LogCategories.h"
 #include "Localization.h"
 #include "PreferenceStore.h"
+#include "QuranData.h"
+#include "QuranInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,6 +38,8 @@ bool RootApp::start(const QString &systemLocaleName)
     m_localization = std::make_unique<Localization>(AssetLocator::assetPath(QStringLiteral("l10n")), m_prefs.get());
     m_localization->start(systemLocaleName);
     Localization::setQmlInstance(m_localization.get());
+    QuranInfo::setLocalization(m_localization.get());
+    QuranData::installScript(quranScriptFromStored(m_prefs->getInt(QStringLiteral("QURAN_SCRIPT")).value_or(0)));
     m_translator = std::make_unique<ArbTranslator>(m_localization.get());
     QCoreApplication::installTranslator(m_translator.get());
 
