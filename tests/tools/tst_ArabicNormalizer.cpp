@@ -1,0 +1,43 @@
+#include "ArabicNormalizer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char *name;
+    const char16_t *uthmani;
+    const char16_t *typed;
+};
+
+class ArabicNormalizerTest : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(ArabicNormalizerTest, GivesTheSpellingAReaderTypes)
+{
+    const QString uthmani = QString::fromUtf16(GetParam().uthmani);
+    EXPECT_EQ(ArabicNormalizer::normalize(uthmani).toStdU16String(), std::u16string(GetParam().typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, ArabicNormalizerTest,
+    ::testing::Values(
+        // marks, alef wasla and the small high letters go
+        Case {"Marks", u"بِسۡمِ ٱللَّهِ", u"بسم الله"}, Case {"SmallLetters", u"لَهُۥ مَا فِي ٱلسَّمَٰوَٰتِ", u"له ما في السماوات"},
+        // superscript alef: an alef, except where modern spelling omits it
+        Case {"AlefInWords", u"ٱلرَّحۡمَٰنِ ٱلۡعَٰلَمِينَ", u"الرحمن العالمين"},
+        Case {"SilentAlef", u"هَٰذَا ذَٰلِكَ كَذَٰلِكَ أُوْلَٰٓئِكَ إِلَٰهَ", u"هذا ذلك كذلك أولئك إله"},
+        Case {"AlefOnMaksuraAndWaw", u"عَلَىٰ ءَاتَىٰهُمُ ٱلصَّلَوٰةَ", u"على آتاهم الصلاة"},
+        // hamza followed by its alef is madda; other hamza forms stay
+        Case {"HamzaAndMadda", u"ءَامَنُواْ ٱلۡقُرۡءَانُ إِيَّاكَ أَنۡعَمۡتَ", u"آمنوا القرآن إياك أنعمت"},
+        // hamza on a kashida takes its modern seat
+        Case {"HamzaOnKashida", u"يَـُٔودُهُۥ مُتَّكِـِٔينَ يَسۡـَٔلُونَكَ بِـَٔايَٰتِنَا بَـِٔيسِۭ", u"يؤوده متكئين يسألونك بآياتنا بئيس"},
+        Case {"YehOnKashida", u"ٱلنَّبِيِّـۧنَ", u"النبيين"},
+        // the vocative is its own word; lone marks and extra spaces vanish
+        Case {"Vocative", u"يَٰٓأَيُّهَا", u"يا أيها"}, Case {"LoneMarksAndSpaces", u" ۞ وَٱعۡلَمُوٓاْ  أَنَّ ", u"واعلموا أن"},
+        // text already typed plainly is left as it is, so queries can go through too
+        Case {"PlainText", u"الرحمن الرحيم", u"الرحمن الرحيم"}),
+    [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+} // namespace
