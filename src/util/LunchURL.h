@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Opens web addresses in the system's browser, optionally tagged with the campaign
+// keys that tell the maker's site which app sent the visitor.
+class LunchURL
+{
+public:
+    // Campaign source for a system name ("android", "ios", "macos", "windows", "linux"); none for others.
+    [[nodiscard]] static std::optional<QString> utmSource(const QString &osName);
+
+    // Opens the address; on failure returns (and logs) "Could not launch " + address.
+    static std::optional<QString> urlLaunch(const QString &address);
+    // Tags the address for the running system (withCampaign), then opens it as urlLaunch does.
+    static std::optional<QString> launchURL(const QString &address);
+
+    // The address with "utm_source" set to the system's source and "utm_medium" to
+    // "announcement", other query parameters kept; unchanged for a system without a source.
+    [[nodiscard]] static QString withCampaign(const QString &address, const QString &osName);
+};

@@ -1,0 +1,76 @@
+#include "Constants.h"
+#include "LunchURL.h"
+#include "PrintQString.h"
+#include "UrlOpener.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct CampaignCase {
+    const char *label;
+    QString os;
+    QString address;
+    QString expected;
+};
+
+class LunchURLCampaign : public ::testing::TestWithParam<CampaignCase>
+{
+};
+
+// Records what would have been opened; answers with the given result.
+class OpenerSpy
+{
+public:
+    explicit OpenerSpy(bool result)
+    {
+        UrlOpener::setHandler([this, result](const QUrl &url) {
+            opened.append(url);
+            return result;
+        });
+    }
+    ~OpenerSpy() { UrlOpener::setHandler({}); }
+    QList<QUrl> opened;
+};
+} // namespace
+
+TEST_P(LunchURLCampaign, TagsTheAddressForTheSystem)
+{
+    const CampaignCase &c = GetParam();
+    EXPECT_EQ(LunchURL::withCampaign(c.address, c.os), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LunchURLCampaign,
+    ::testing::Values(
+        CampaignCase {"ReplacesSourceKeepsOthers", QStringLiteral("linux"),
+                      QStringLiteral("https://maker.example/p?utm_source=mail&id=7&utm_medium=push"),
+                      QStringLiteral("https://maker.example/p?utm_source=quran-linux&id=7&utm_medium=announcement")},
+        CampaignCase {"AddsBothKeys", QStringLiteral("windows"), QStringLiteral("https://maker.example/p#top"),
+                      QStringLiteral("https://maker.example/p?utm_source=quran-windows&utm_medium=announcement#top")},
+        CampaignCase {
+            "KeepsEncodedDelimiters", QStringLiteral("ios"),
+            QStringLiteral("https://maker.example/?q=a%26b%3Dc%25&x=1+2"),
+            QStringLiteral("https://maker.example/?q=a%26b%3Dc%25&x=1+2&utm_source=quran-ios&utm_medium=announcement")},
+        CampaignCase {"UnknownSystemUnchanged", QStringLiteral("haiku"), QStringLiteral("https://maker.example/?a=1"),
+                      QStringLiteral("https://maker.example/?a=1")}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST(LunchURL, LaunchOpensTheTaggedAddress)
+{
+    OpenerSpy spy(true);
+    EXPECT_EQ(LunchURL::launchURL(QStringLiteral("https://maker.example/news?id=3")), std::nullopt);
+    ASSERT_EQ(spy.opened.size(), 1);
+    EXPECT_EQ(spy.opened.first().toString(),
+              LunchURL::withCampaign(QStringLiteral("https://maker.example/news?id=3"),
+                                     QString::fromLatin1(Constants::osName())));
+    EXPECT_TRUE(spy.opened.first().query().contains(QStringLiteral("utm_medium=announcement")));
+}
+
+TEST(LunchURL, FailureGivesTheMessage)
+{
+    OpenerSpy refusing(false);
+    EXPECT_EQ(LunchURL::urlLaunch(QStringLiteral("https://maker.example/")),
+              QStringLiteral("Could not launch https://maker.example/"));
+    EXPECT_EQ(LunchURL::urlLaunch(QStringLiteral("no address")), QStringLiteral("Could not launch no address"));
+    EXPECT_EQ(refusing.opened.size(), 1) << "an address that cannot be opened is not tried";
+}
