@@ -1,6 +1,12 @@
 #include "RootApp.h"
 
 #include "ArbTranslator.h"
+#include "DataProvider.h"
+#include "DbWorker.h"
+#include "ScrollProvider.h"
+#include "SurahProvider.h"
+#include "ThemeProvider.h"
+#include "UserDataProvider.h"
 #include "AssetLocator.h"
 #include "FileUtil.h"
 #include "LogCategories.h"
@@ -22,8 +28,15 @@ RootApp::RootApp(QObject *parent)
 
 RootApp::~RootApp()
 {
-    // The views go first: they hold references to the state objects.
+    // The views go first: they hold references to the state objects. The worker goes
+    // last, after every job the state objects handed it has finished.
     m_engine.reset();
+    m_scrollProvider.reset();
+    m_surahProvider.reset();
+    m_userDataProvider.reset();
+    m_dataProvider.reset();
+    m_themeProvider.reset();
+    m_dbWorker.reset();
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     Localization::setQmlInstance(nullptr);
@@ -43,6 +56,8 @@ bool RootApp::start(const QString &systemLocaleName)
     m_translator = std::make_unique<ArbTranslator>(m_localization.get());
     QCoreApplication::installTranslator(m_translator.get());
 
+    createStateObjects();
+
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     connect(m_localization.get(), &Localization::languageChanged, m_engine.get(), &QQmlEngine::retranslate);
@@ -52,4 +67,20 @@ bool RootApp::start(const QString &systemLocaleName)
         return false;
     }
     return true;
+}
+
+void RootApp::createStateObjects()
+{
+    // Each starts its own loading without waiting; views show a loading state until it signals.
+    m_dbWorker = std::make_unique<DbWorker>();
+    m_themeProvider = std::make_unique<ThemeProvider>(m_prefs.get());
+    ThemeProvider::setQmlInstance(m_themeProvider.get());
+    m_dataProvider = std::make_unique<DataProvider>(m_prefs.get(), m_dbWorker.get());
+    DataProvider::setQmlInstance(m_dataProvider.get());
+    m_userDataProvider = std::make_unique<UserDataProvider>(m_prefs.get());
+    UserDataProvider::setQmlInstance(m_userDataProvider.get());
+    m_surahProvider = std::make_unique<SurahProvider>(nullptr);
+    SurahProvider::setQmlInstance(m_surahProvider.get());
+    m_scrollProvider = std::make_unique<ScrollProvider>(nullptr);
+    ScrollProvider::setQmlInstance(m_scrollProvider.get());
 }

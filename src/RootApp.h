@@ -6,7 +6,13 @@
 #include <memory>
 
 class ArbTranslator;
+class DataProvider;
+class DbWorker;
 class Localization;
+class ScrollProvider;
+class SurahProvider;
+class ThemeProvider;
+class UserDataProvider;
 class PreferenceStore;
 class QQmlApplicationEngine;
 
@@ -26,10 +32,20 @@ public:
     [[nodiscard]] PreferenceStore *preferences() const { return m_prefs.get(); }
     [[nodiscard]] Localization *localization() const { return m_localization.get(); }
     [[nodiscard]] QQmlApplicationEngine *engine() const { return m_engine.get(); }
+    [[nodiscard]] DataProvider *dataProvider() const { return m_dataProvider.get(); }
 
 private:
+    void createStateObjects();
+
     std::unique_ptr<PreferenceStore> m_prefs;
     std::unique_ptr<Localization> m_localization;
     std::unique_ptr<ArbTranslator> m_translator;
+    // The state objects, in the order they are made; they live until the root goes.
+    std::unique_ptr<DbWorker> m_dbWorker;
+    std::unique_ptr<ThemeProvider> m_themeProvider;
+    std::unique_ptr<DataProvider> m_dataProvider;
+    std::unique_ptr<UserDataProvider> m_userDataProvider;
+    std::unique_ptr<SurahProvider> m_surahProvider;
+    std::unique_ptr<ScrollProvider> m_scrollProvider;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
