@@ -1,6 +1,7 @@
 #include "RootApp.h"
 
 #include "ArbTranslator.h"
+#include "AudioProvider.h"
 #include "DataProvider.h"
 #include "DbWorker.h"
 #include "ScrollProvider.h"
@@ -35,6 +36,7 @@ RootApp::~RootApp()
     m_surahProvider.reset();
     m_userDataProvider.reset();
     m_dataProvider.reset();
+    m_audioProvider.reset();
     m_themeProvider.reset();
     m_dbWorker.reset();
     if (m_translator)
@@ -75,6 +77,8 @@ void RootApp::createStateObjects()
     m_dbWorker = std::make_unique<DbWorker>();
     m_themeProvider = std::make_unique<ThemeProvider>(m_prefs.get());
     ThemeProvider::setQmlInstance(m_themeProvider.get());
+    m_audioProvider = std::make_unique<AudioProvider>(nullptr);
+    AudioProvider::setQmlInstance(m_audioProvider.get());
     m_dataProvider = std::make_unique<DataProvider>(m_prefs.get(), m_dbWorker.get());
     DataProvider::setQmlInstance(m_dataProvider.get());
     m_userDataProvider = std::make_unique<UserDataProvider>(m_prefs.get());

@@ -6,6 +6,7 @@
 #include <memory>
 
 class ArbTranslator;
+class AudioProvider;
 class DataProvider;
 class DbWorker;
 class Localization;
@@ -43,6 +44,7 @@ private:
     // The state objects, in the order they are made; they live until the root goes.
     std::unique_ptr<DbWorker> m_dbWorker;
     std::unique_ptr<ThemeProvider> m_themeProvider;
+    std::unique_ptr<AudioProvider> m_audioProvider;
     std::unique_ptr<DataProvider> m_dataProvider;
     std::unique_ptr<UserDataProvider> m_userDataProvider;
     std::unique_ptr<SurahProvider> m_surahProvider;

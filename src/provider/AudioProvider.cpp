@@ -1,0 +1,48 @@
+#include "AudioProvider.h"
+
+#include <QJSEngine>
+
+namespace {
+AudioProvider *g_qmlInstance = nullptr;
+}
+
+AudioProvider::AudioProvider(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AudioProvider::~AudioProvider()
+{
+    if (g_qmlInstance == this)
+        g_qmlInstance = nullptr;
+}
+
+AudioProvider *AudioProvider::create(QQmlEngine *, QJSEngine *)
+{
+    Q_ASSERT(g_qmlInstance);
+    QJSEngine::setObjectOwnership(g_qmlInstance, QJSEngine::CppOwnership);
+    return g_qmlInstance;
+}
+
+void AudioProvider::setQmlInstance(AudioProvider *instance)
+{
+    g_qmlInstance = instance;
+}
+
+void AudioProvider::setCurrentVerse(int sura, int ayah)
+{
+    if (m_currentVerse.sura == sura && m_currentVerse.ayah == ayah)
+        return;
+    m_currentVerse = SuraAyah(sura, ayah);
+    Q_EMIT currentAyahChanged();
+}
+
+void AudioProvider::setCurrentWord(int sura, int ayah, int word)
+{
+    if (m_currentWord.sura == sura && m_currentWord.ayah == ayah && m_currentWord.word == word)
+        return;
+    m_currentWord.sura = sura;
+    m_currentWord.ayah = ayah;
+    m_currentWord.word = word;
+    Q_EMIT currentWordChanged();
+}
