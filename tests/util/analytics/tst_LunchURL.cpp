@@ -13,6 +13,12 @@ struct CampaignCase {
     QString expected;
 };
 
+// Names the row in failure messages and test lists.
+[[maybe_unused]] void PrintTo(const CampaignCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
 class LunchURLCampaign : public ::testing::TestWithParam<CampaignCase>
 {
 };

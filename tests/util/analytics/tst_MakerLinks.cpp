@@ -11,6 +11,12 @@ struct LinkCase {
     QString expected;
 };
 
+// Names the row in failure messages and test lists.
+[[maybe_unused]] void PrintTo(const LinkCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
 class MakerLink : public ::testing::TestWithParam<LinkCase>
 {
 };

@@ -34,6 +34,12 @@ struct EventCase {
     QByteArray expectedUserAgent;
 };
 
+// Names the row in failure messages and test lists.
+[[maybe_unused]] void PrintTo(const EventCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
 class PlausibleEvent : public ::testing::TestWithParam<EventCase>
 {
 };

@@ -17,10 +17,17 @@
 
 namespace {
 struct TextCase {
+    const char *label;
     QString input;
     QString prefix;
     QString withoutBrackets;
 };
+
+// Names the row in failure messages and test lists.
+[[maybe_unused]] void PrintTo(const TextCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
 
 class UtilText : public ::testing::TestWithParam<TextCase>
 {
@@ -36,14 +43,16 @@ TEST_P(UtilText, PrefixAndBrackets)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UtilText,
-    ::testing::Values(TextCase {QStringLiteral("[a](b){c}"), QStringLiteral("[a](b){c}"), QStringLiteral("abc")},
-                      TextCase {QStringLiteral("123456789012345"), QStringLiteral("123456789012345"),
+    ::testing::Values(TextCase {"Brackets", QStringLiteral("[a](b){c}"), QStringLiteral("[a](b){c}"),
+                                QStringLiteral("abc")},
+                      TextCase {"Fifteen", QStringLiteral("123456789012345"), QStringLiteral("123456789012345"),
                                 QStringLiteral("123456789012345")},
-                      TextCase {QStringLiteral("1234567890123456"), QStringLiteral("123456789012345"),
+                      TextCase {"Sixteen", QStringLiteral("1234567890123456"), QStringLiteral("123456789012345"),
                                 QStringLiteral("1234567890123456")},
-                      TextCase {QStringLiteral("(ٱلْحَمْدُ) لِلَّهِ رَبِّ"), QStringLiteral("(ٱلْحَمْدُ) لِل"),
+                      TextCase {"ArabicCountsCodeUnits", QStringLiteral("(ٱلْحَمْدُ) لِلَّهِ رَبِّ"), QStringLiteral("(ٱلْحَمْدُ) لِل"),
                                 QStringLiteral("ٱلْحَمْدُ لِلَّهِ رَبِّ")},
-                      TextCase {QString(), QString(), QString()}));
+                      TextCase {"Empty", QString(), QString(), QString()}),
+    [](const auto &info) { return std::string(info.param.label); });
 
 TEST(Util, ListHelpers)
 {
