@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
         // superscript alef: an alef, except where modern spelling omits it
         Case {"AlefInWords", u"ٱلرَّحۡمَٰنِ ٱلۡعَٰلَمِينَ", u"الرحمن العالمين"},
         Case {"SilentAlef", u"هَٰذَا ذَٰلِكَ كَذَٰلِكَ أُوْلَٰٓئِكَ إِلَٰهَ", u"هذا ذلك كذلك أولئك إله"},
-        Case {"AlefOnMaksuraAndWaw", u"عَلَىٰ ءَاتَىٰهُمُ ٱلصَّلَوٰةَ", u"على آتاهم الصلاة"},
+        Case {"AlefOnMaksuraAndWaw", u"عَلَىٰ ءَاتَىٰهُمُ ٱلصَّلَوٰةَ ٱلرِّبَوٰاْ", u"على آتاهم الصلاة الربا"},
         // hamza followed by its alef is madda; other hamza forms stay
         Case {"HamzaAndMadda", u"ءَامَنُواْ ٱلۡقُرۡءَانُ إِيَّاكَ أَنۡعَمۡتَ", u"آمنوا القرآن إياك أنعمت"},
         // hamza on a kashida takes its modern seat

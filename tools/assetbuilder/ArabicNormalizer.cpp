@@ -174,6 +174,8 @@ QString spellWord(QString word)
     // A hamza carried by the alef that follows it is written as madda.
     word.replace(QStringLiteral("ءا"), QStringLiteral("آ"));
     word.replace(QStringLiteral("أا"), QStringLiteral("آ"));
+    // ٱلرِّبَوٰاْ keeps its silent alef after the waw's own: write the alef once.
+    word.replace(QStringLiteral("اا"), QStringLiteral("ا"));
     return word;
 }
 

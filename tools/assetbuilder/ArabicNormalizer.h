@@ -14,7 +14,7 @@
 //    (ـۧ) is a yeh;
 //  - superscript alef: on alef maksura at a word's end it is dropped (عَلَىٰ → على),
 //    elsewhere on alef maksura and on waw it replaces that letter (ءَاتَىٰهُمۡ → آتاهم,
-//    ٱلصَّلَوٰةَ → الصلاة), in the few words modern spelling still writes without alef
+//    ٱلصَّلَوٰةَ → الصلاة, ٱلرِّبَوٰاْ → الربا), in the few words modern spelling still writes without alef
 //    it is dropped (هذا ذلك لكن أولئك إله الرحمن هؤلاء), and otherwise it is an alef
 //    (ٱلۡعَٰلَمِينَ → العالمين);
 //  - the vocative يٰ is written apart (يَٰٓأَيُّهَا → يا أيها);

@@ -338,7 +338,7 @@ void AssetBuilder::buildEnglishWords()
     producedOnHost(kWbwHostDir + QStringLiteral("words_en.db"));
     m_wbwLanguages.append(QStringLiteral("en"));
     report(QStringLiteral("words_en.db"),
-           QStringLiteral("%1 words in %2 verses (sura 1: 29, 114:6: ids 77,427-77,429)")
+           QStringLiteral("%1 words in %2 verses (sura 1: 29; 114:6: ids 77427-77429)")
                .arg(number(glosses.size()), number(m_words.wordStart.size())));
 }
 
@@ -544,7 +544,7 @@ void AssetBuilder::buildPackWords()
         const QString file = QStringLiteral("wbw/words_%1.tsv").arg(code);
         const QString hostFile = kWbwHostDir + QStringLiteral("words_%1.db").arg(code);
         if (!packHas(file)) {
-            markMissing(QStringLiteral("file host ") + hostFile, file);
+            markMissing(QStringLiteral("filehost wbw-db/words_%1.db").arg(code), file);
             continue;
         }
         const TsvTable tsv = TsvTable::fromFile(packPath(file), file, {QStringLiteral("id"), QStringLiteral("gloss")});

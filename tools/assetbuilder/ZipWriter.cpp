@@ -38,7 +38,7 @@ void ZipWriter::writeSingleFile(const QString &zipPath, const QString &entryName
         fail(QStringLiteral("cannot add %1").arg(entryName));
     }
     if (zip_file_set_mtime(archive, zip_uint64_t(index), kEntryTime, 0) < 0
-        || zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 9) < 0) {
+        || zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0) < 0) {
         fail(QStringLiteral("cannot set the entry's attributes"));
     }
     if (zip_close(archive) < 0)
