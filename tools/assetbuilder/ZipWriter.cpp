@@ -11,6 +11,8 @@
 
 namespace {
 constexpr time_t kEntryTime = 1767225600; // 2026-01-01T00:00:00Z
+// libzip's default is the slowest level; 6 costs a quarter of the time for 5 % more bytes.
+constexpr zip_uint32_t kDeflateLevel = 6;
 }
 
 void ZipWriter::writeSingleFile(const QString &zipPath, const QString &entryName, const QString &filePath)
@@ -38,7 +40,7 @@ void ZipWriter::writeSingleFile(const QString &zipPath, const QString &entryName
         fail(QStringLiteral("cannot add %1").arg(entryName));
     }
     if (zip_file_set_mtime(archive, zip_uint64_t(index), kEntryTime, 0) < 0
-        || zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0) < 0) {
+        || zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel) < 0) {
         fail(QStringLiteral("cannot set the entry's attributes"));
     }
     if (zip_close(archive) < 0)
