@@ -1,0 +1,128 @@
+#include "AssetLocator.h"
+#include "FontRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+const QString kHafsFile = QStringLiteral("UthmanicHafs1Ver18.ttf");
+const QString kNoorehiraFile = QStringLiteral("noorehira.ttf");
+const QString kAmiriQuranFile = QStringLiteral("AmiriQuran.ttf");
+const QString kHafsFamily = QStringLiteral("KFGQPC HAFS Uthmanic Script");
+const QString kAmiriQuran = QStringLiteral("Amiri Quran");
+const QString kPakType = QStringLiteral("PakType Naskh Basic");
+
+QString general()
+{
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+struct Mapping {
+    const char *storedName;
+    QString family; // empty: the system's general font
+};
+
+struct RegistryCase {
+    const char *name;
+    QStringList files; // shipped files present in the fonts folder
+    QStringList broken; // files present but not fonts
+    QStringList installed; // families the system has
+    QList<Mapping> mappings;
+};
+
+void PrintTo(const RegistryCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class FontMapping : public ::testing::TestWithParam<RegistryCase>
+{
+};
+
+TEST_P(FontMapping, FindsAnInstalledFamilyOrFallsBack)
+{
+    const RegistryCase &c = GetParam();
+    QTemporaryDir dir;
+    for (const QString &file : c.files) {
+        const QString shipped = AssetLocator::assetPath(QStringLiteral("fonts/") + file);
+        ASSERT_TRUE(QFile::copy(shipped, dir.filePath(file)))
+            << "build the assets target first: " << shipped.toStdString();
+    }
+    for (const QString &file : c.broken) {
+        QFile out(dir.filePath(file));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("not a font");
+    }
+    const QSet<QString> installed(c.installed.cbegin(), c.installed.cend());
+    FontRegistry fonts(dir.path(), [&](const QString &family) { return installed.contains(family); });
+
+    for (const Mapping &m : c.mappings) {
+        EXPECT_EQ(fonts.family(QString::fromLatin1(m.storedName)), m.family.isEmpty() ? general() : m.family)
+            << m.storedName;
+    }
+}
+
+const QStringList kSystem = {kAmiriQuran, QStringLiteral("Amiri"), kPakType};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FontMapping,
+    ::testing::Values(
+        RegistryCase {"EverythingPresent",
+                      {kHafsFile, kNoorehiraFile},
+                      {},
+                      kSystem,
+                      {{"HAFS", kHafsFamily},
+                       {"Amiri", kAmiriQuran},
+                       {"MeQuran", kAmiriQuran},
+                       {"Noorehira", QStringLiteral("noorehira")},
+                       {"Noorehuda", QStringLiteral("noorehira")},
+                       {"NooreHidayat", QStringLiteral("noorehira")},
+                       {"Kitab", QStringLiteral("Amiri")},
+                       // Read as the preference is: anything outside the table is HAFS.
+                       {"hafs", kHafsFamily}}},
+        RegistryCase {"ShippedFilesMissing",
+                      {},
+                      {},
+                      kSystem,
+                      {{"HAFS", kAmiriQuran}, {"Noorehira", kPakType}, {"Noorehuda", kPakType}}},
+        RegistryCase {"ShippedFileBroken",
+                      {},
+                      {kHafsFile, kNoorehiraFile},
+                      kSystem,
+                      {{"HAFS", kAmiriQuran}, {"NooreHidayat", kPakType}}},
+        // A system without the font packages still draws with the copy the app ships.
+        RegistryCase {
+            "OnlyShippedAmiriQuran",
+            {kAmiriQuranFile},
+            {},
+            {},
+            {{"Amiri", kAmiriQuran}, {"MeQuran", kAmiriQuran}, {"HAFS", kAmiriQuran}, {"Noorehira", kAmiriQuran}}},
+        RegistryCase {"NothingAtAll", {}, {}, {}, {{"HAFS", {}}, {"Noorehira", {}}, {"Kitab", {}}}}),
+    [](const ::testing::TestParamInfo<RegistryCase> &info) { return std::string(info.param.name); });
+
+// Start-up asks only for the font on screen; the other script's file stays unread.
+TEST(FontRegistry, RegistersShippedFilesOnlyWhenAskedFor)
+{
+    QTemporaryDir dir;
+    for (const QString &file : {kHafsFile, kNoorehiraFile})
+        ASSERT_TRUE(QFile::copy(AssetLocator::assetPath(QStringLiteral("fonts/") + file), dir.filePath(file)));
+    FontRegistry fonts(dir.path(), [](const QString &) { return true; });
+
+    EXPECT_TRUE(fonts.registeredFiles().isEmpty());
+    EXPECT_EQ(fonts.family(QStringLiteral("HAFS")), kHafsFamily);
+    EXPECT_EQ(fonts.registeredFiles(), QStringList {dir.filePath(kHafsFile)});
+    EXPECT_EQ(fonts.family(QStringLiteral("Noorehuda")), QStringLiteral("noorehira"));
+    EXPECT_EQ(fonts.family(QStringLiteral("Noorehira")), QStringLiteral("noorehira"));
+    EXPECT_EQ(fonts.registeredFiles(), (QStringList {dir.filePath(kHafsFile), dir.filePath(kNoorehiraFile)}));
+}
+
+} // namespace
