@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// The one error every store operation throws. It carries SQLite's own message so that a
+// caller (the search screen, the log) can show it as is; code() is SQLite's result code,
+// or 0 when the failure did not come from SQLite (a missing asset, a verse that is not there).
+class DatabaseError : public std::runtime_error
+{
+public:
+    DatabaseError(int code, const QString &message)
+        : std::runtime_error(message.toStdString())
+        , m_code(code)
+        , m_message(message)
+    { }
+
+    explicit DatabaseError(const QString &message)
+        : DatabaseError(0, message)
+    { }
+
+    [[nodiscard]] int code() const { return m_code; }
+    [[nodiscard]] QString message() const { return m_message; }
+
+private:
+    int m_code;
+    QString m_message;
+};
