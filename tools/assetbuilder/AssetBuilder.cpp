@@ -690,12 +690,14 @@ void AssetBuilder::removeStaleOutputs(const QStringList &previousAssets, const Q
 {
     // Only files an earlier run of this tool recorded are touched: the assets directory
     // is shared with other build steps.
+    const auto isOurs
+        = [](const QString &path) { return QDir::isRelativePath(path) && !path.contains(QStringLiteral("..")); };
     for (const QString &asset : previousAssets) {
-        if (!m_assets.contains(asset) && !asset.contains(QStringLiteral("..")))
+        if (!m_assets.contains(asset) && isOurs(asset))
             QFile::remove(assetPath(asset));
     }
     for (const QString &file : previousHostFiles) {
-        if (!m_hostFiles.contains(file) && !file.contains(QStringLiteral("..")))
+        if (!m_hostFiles.contains(file) && isOurs(file))
             QFile::remove(filehostPath(file));
     }
 }

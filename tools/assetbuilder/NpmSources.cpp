@@ -84,8 +84,7 @@ VerseTexts NpmSources::quranPackageTable(const QString &table) const
 {
     const QString source = kQuranPackageDb + QStringLiteral(" table ") + table;
     sqlite3 *raw = nullptr;
-    const int opened
-        = sqlite3_open_v2(QFile::encodeName(path(kQuranPackageDb)).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const int opened = sqlite3_open_v2(path(kQuranPackageDb).toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> db(raw, sqlite3_close);
     if (opened != SQLITE_OK)
         throw BuildError(source, {}, QStringLiteral("cannot open: %1").arg(QString::fromUtf8(sqlite3_errmsg(raw))));

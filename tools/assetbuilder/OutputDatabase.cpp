@@ -61,8 +61,7 @@ OutputDatabase::OutputDatabase(QString finalPath)
         throw BuildError(m_finalPath, {}, QStringLiteral("cannot create the directory"));
     QFile::remove(m_tempPath);
     try {
-        if (sqlite3_open_v2(QFile::encodeName(m_tempPath).constData(), &m_db,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        if (sqlite3_open_v2(m_tempPath.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
             != SQLITE_OK) {
             fail(QStringLiteral("cannot create the database"));
         }
@@ -101,6 +100,7 @@ void OutputDatabase::createVersesTable(const char *tokenizer)
     if (tokenizer)
         sql += QByteArray(", tokenize=") + tokenizer;
     exec((sql + ")").constData());
+    m_hasVerses = true;
 }
 
 void OutputDatabase::finish()
@@ -109,11 +109,7 @@ void OutputDatabase::finish()
     exec("COMMIT");
     // Full-text tables grow in segments; merging them and dropping the free pages makes
     // the shipped file smaller and its first queries faster.
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(m_db, "SELECT 1 FROM sqlite_master WHERE name = 'verses'", -1, &stmt, nullptr);
-    const bool hasVerses = sqlite3_step(stmt) == SQLITE_ROW;
-    sqlite3_finalize(stmt);
-    if (hasVerses)
+    if (m_hasVerses)
         exec("INSERT INTO verses(verses) VALUES('optimize')");
     exec("VACUUM");
     close();

@@ -56,5 +56,6 @@ private:
     QString m_finalPath;
     QString m_tempPath;
     sqlite3 *m_db = nullptr;
+    bool m_hasVerses = false;
     bool m_finished = false;
 };

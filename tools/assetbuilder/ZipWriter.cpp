@@ -13,7 +13,7 @@ namespace {
 constexpr time_t kEntryTime = 1767225600; // 2026-01-01T00:00:00Z
 // libzip's default is the slowest level; 6 costs a quarter of the time for 5 % more bytes.
 constexpr zip_uint32_t kDeflateLevel = 6;
-}
+} // namespace
 
 void ZipWriter::writeSingleFile(const QString &zipPath, const QString &entryName, const QString &filePath)
 {
@@ -22,7 +22,7 @@ void ZipWriter::writeSingleFile(const QString &zipPath, const QString &entryName
     QFile::remove(tempPath);
 
     int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(tempPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t *archive = zip_open(tempPath.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
         throw BuildError(zipPath, {}, QStringLiteral("cannot create the archive (libzip error %1)").arg(error));
     auto fail = [&](const QString &what) {
@@ -31,7 +31,7 @@ void ZipWriter::writeSingleFile(const QString &zipPath, const QString &entryName
         QFile::remove(tempPath);
         throw BuildError(zipPath, {}, QStringLiteral("%1: %2").arg(what, detail));
     };
-    zip_source_t *source = zip_source_file(archive, QFile::encodeName(filePath).constData(), 0, -1);
+    zip_source_t *source = zip_source_file(archive, filePath.toUtf8().constData(), 0, -1);
     if (!source)
         fail(QStringLiteral("cannot read %1").arg(filePath));
     const zip_int64_t index = zip_file_add(archive, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
