@@ -1,0 +1,81 @@
+#include "ThemeProvider.h"
+
+#include "AppColors.h"
+#include "ColorsBlue.h"
+#include "ColorsBrown.h"
+#include "ColorsDark.h"
+#include "ColorsDarkBlue.h"
+#include "ColorsGreen.h"
+#include "LogCategories.h"
+#include "PreferenceStore.h"
+
+#include <QJSEngine>
+
+namespace {
+ThemeProvider *g_qmlInstance = nullptr;
+}
+
+ThemeProvider::ThemeProvider(PreferenceStore *prefs, QObject *parent)
+    : QObject(parent)
+    , m_prefs(prefs)
+{
+    // Children of this object, so QML never owns them and they outlive every binding to them.
+    m_sets = {new ColorsGreen(this), new ColorsBlue(this), new ColorsBrown(this), new ColorsDark(this),
+              new ColorsDarkBlue(this)};
+    loadTheme();
+}
+
+ThemeProvider::~ThemeProvider()
+{
+    if (g_qmlInstance == this)
+        g_qmlInstance = nullptr;
+}
+
+ThemeProvider *ThemeProvider::create(QQmlEngine *, QJSEngine *)
+{
+    Q_ASSERT(g_qmlInstance);
+    QJSEngine::setObjectOwnership(g_qmlInstance, QJSEngine::CppOwnership);
+    return g_qmlInstance;
+}
+
+void ThemeProvider::setQmlInstance(ThemeProvider *instance)
+{
+    g_qmlInstance = instance;
+}
+
+AppColors *ThemeProvider::colors() const
+{
+    return m_sets.at(index());
+}
+
+void ThemeProvider::loadTheme()
+{
+    const qint64 stored = m_prefs ? m_prefs->getInt(QLatin1String(kThemeKey)).value_or(0) : 0;
+    const auto theme = appThemeFromIndex(stored);
+    if (!theme)
+        qCWarning(lcPrefs) << "Stored theme" << stored << "names no theme; using green";
+    const AppTheme chosen = theme.value_or(AppTheme::green);
+    if (chosen == m_theme)
+        return;
+    m_theme = chosen;
+    Q_EMIT colorsChanged();
+}
+
+void ThemeProvider::setAppTheme(AppTheme theme)
+{
+    const bool changed = theme != m_theme;
+    m_theme = theme;
+    if (m_prefs)
+        m_prefs->setInt(QLatin1String(kThemeKey), static_cast<int>(theme));
+    if (changed)
+        Q_EMIT colorsChanged();
+}
+
+void ThemeProvider::setAppTheme(int index)
+{
+    if (const auto theme = appThemeFromIndex(index)) {
+        setAppTheme(*theme);
+        return;
+    }
+    qCWarning(lcPrefs) << "setAppTheme: no theme with number" << index;
+}
