@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Case {
@@ -9,6 +11,12 @@ struct Case {
     const char16_t *uthmani;
     const char16_t *typed;
 };
+
+// Names the row in test listings instead of dumping its pointers.
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ArabicNormalizerTest : public ::testing::TestWithParam<Case>
 {

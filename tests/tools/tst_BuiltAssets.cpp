@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <optional>
 
@@ -54,6 +56,12 @@ struct VerseCase {
     const char *suraAyah;
     const char16_t *start;
 };
+
+// Names the row in test listings instead of dumping its pointers.
+void PrintTo(const VerseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class BuiltVersesTest : public ::testing::TestWithParam<VerseCase>
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Case {
@@ -10,6 +12,12 @@ struct Case {
     const char16_t *shipped;
     bool lostLetters;
 };
+
+// Names the row in test listings instead of dumping its pointers.
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class IndoPakCleanerTest : public ::testing::TestWithParam<Case>
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 
 namespace {
@@ -17,6 +19,12 @@ struct Case {
     std::vector<VerseRef> pageStart;
     const char *failingPlace; // nullptr: the table is accepted
 };
+
+// Names the row in test listings instead of dumping its pointers.
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class PageTableTest : public ::testing::TestWithParam<Case>
 {
