@@ -1,0 +1,166 @@
+// Costs of the store reads behind the reading views and search, on the shipped databases.
+// Run from bin/ so the assets are found (or set QURAN_ASSETS_DIR).
+#include "AssetLocator.h"
+#include "FileUtil.h"
+#include "QuranRepository.h"
+#include "TranslationRepository.h"
+#include "WordRepository.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+bool assetsPresent(benchmark::State &state)
+{
+    for (const char *name : {"quran.db", "en_sahih.db", "words_en.db"}) {
+        if (!QFile::exists(AssetLocator::assetPath(QString::fromLatin1(name)))) {
+            state.SkipWithError("assets are not built");
+            return false;
+        }
+    }
+    return true;
+}
+
+Translations sahih()
+{
+    Translations entry;
+    entry.name = QStringLiteral("English - Saheeh International");
+    entry.fileName = QStringLiteral("en_sahih");
+    return entry;
+}
+
+// The stores a reading view uses, opened (and copied on this first use) once.
+struct Stores {
+    QTemporaryDir profile;
+    QuranRepository quran;
+    std::vector<std::unique_ptr<TranslationRepository>> translations;
+    WordRepository words;
+
+    explicit Stores(int translationCount)
+    {
+        FileUtil::setAppSupportDirOverride(profile.path());
+        // Three selected translations; only one ships, so the same file serves three stores,
+        // each with its own connection as three different files would have.
+        for (int i = 0; i < translationCount; ++i)
+            translations.push_back(std::make_unique<TranslationRepository>(sahih()));
+        (void)quran.database();
+        for (auto &t : translations)
+            (void)t->database();
+        (void)words.database();
+    }
+    ~Stores() { FileUtil::setAppSupportDirOverride(QString()); }
+};
+} // namespace
+
+// Everything the verse list loads for sura 2: Arabic, three translations and the glosses.
+static void BM_ReadSuraForDisplay(benchmark::State &state)
+{
+    if (!assetsPresent(state))
+        return;
+    Stores stores(3);
+    for (auto _ : state) {
+        auto arabic = stores.quran.getVerses(2);
+        benchmark::DoNotOptimize(arabic);
+        for (auto &t : stores.translations) {
+            auto verses = t->getVerses(2);
+            benchmark::DoNotOptimize(verses);
+        }
+        auto words = stores.words.getWordsBySura(2);
+        benchmark::DoNotOptimize(words);
+    }
+}
+BENCHMARK(BM_ReadSuraForDisplay)->Unit(benchmark::kMillisecond);
+
+static void BM_VersesOfSuraOneStore(benchmark::State &state)
+{
+    if (!assetsPresent(state))
+        return;
+    Stores stores(1);
+    for (auto _ : state) {
+        auto verses = stores.translations.front()->getVerses(2);
+        benchmark::DoNotOptimize(verses);
+    }
+}
+BENCHMARK(BM_VersesOfSuraOneStore)->Unit(benchmark::kMillisecond);
+
+static void BM_WordsOfSura(benchmark::State &state)
+{
+    if (!assetsPresent(state))
+        return;
+    Stores stores(0);
+    for (auto _ : state) {
+        auto words = stores.words.getWordsBySura(2);
+        benchmark::DoNotOptimize(words);
+    }
+}
+BENCHMARK(BM_WordsOfSura)->Unit(benchmark::kMillisecond);
+
+// The page-info load asks for one verse per page; a collection can ask for thousands.
+static void BM_VersesByAllIds(benchmark::State &state)
+{
+    if (!assetsPresent(state))
+        return;
+    Stores stores(0);
+    QList<int> ids;
+    for (int id = 1; id <= 6236; ++id)
+        ids.append(id);
+    for (auto _ : state) {
+        auto verses = stores.quran.getVersesByIds(ids);
+        benchmark::DoNotOptimize(verses);
+    }
+}
+BENCHMARK(BM_VersesByAllIds)->Unit(benchmark::kMillisecond);
+
+static void BM_FullTextSearchOneTranslation(benchmark::State &state)
+{
+    if (!assetsPresent(state))
+        return;
+    Stores stores(1);
+    for (auto _ : state) {
+        auto verses = stores.translations.front()->searchTranslation(QStringLiteral("mercy*"));
+        benchmark::DoNotOptimize(verses);
+    }
+}
+BENCHMARK(BM_FullTextSearchOneTranslation)->Unit(benchmark::kMillisecond);
+
+static void BM_SnippetsOneTranslation(benchmark::State &state)
+{
+    if (!assetsPresent(state))
+        return;
+    Stores stores(1);
+    for (auto _ : state) {
+        auto snippets = stores.translations.front()->getSnippet(QStringLiteral("mercy*"));
+        benchmark::DoNotOptimize(snippets);
+    }
+}
+BENCHMARK(BM_SnippetsOneTranslation)->Unit(benchmark::kMillisecond);
+
+// First start: copying the Arabic text out of the assets, opening and probing it.
+static void BM_FirstOpenCopiesQuranDb(benchmark::State &state)
+{
+    if (!assetsPresent(state))
+        return;
+    for (auto _ : state) {
+        QTemporaryDir profile;
+        FileUtil::setAppSupportDirOverride(profile.path());
+        QuranRepository quran;
+        benchmark::DoNotOptimize(quran.database());
+        FileUtil::setAppSupportDirOverride(QString());
+    }
+}
+BENCHMARK(BM_FirstOpenCopiesQuranDb)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
