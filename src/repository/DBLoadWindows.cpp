@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QThread>
 
 #include <sqlite3.h>
 
@@ -53,12 +52,6 @@ void DBLoadWindows::prepareLibrary()
 
 void DBLoadWindows::fileLog(const QString &message)
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) {
-        FileLogger::shared().println(message);
-        return;
-    }
-    // Queued to the UI thread, so lines written from the database worker keep their order.
-    QMetaObject::invokeMethod(
-        app, [message] { FileLogger::shared().println(message); }, Qt::QueuedConnection);
+    // The logger serialises its callers, so the worker thread writes its lines directly.
+    FileLogger::shared().println(message);
 }

@@ -39,6 +39,7 @@ bool FileLogger::create()
 
 void FileLogger::println(const QString &message)
 {
+    const QMutexLocker lock(&m_mutex);
     if (!m_created) {
         m_created = create();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QMutex>
 #include <QString>
 
 #include <memory>
@@ -28,6 +29,8 @@ public:
 private:
     bool create();
 
+    // Lines may come from the database thread as well as the UI thread.
+    QMutex m_mutex;
     QString m_directory;
     std::unique_ptr<QFile> m_file;
     bool m_created = false;
