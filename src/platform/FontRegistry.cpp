@@ -13,6 +13,7 @@ namespace {
 FontRegistry *g_qmlInstance = nullptr;
 
 const QString kAmiriQuran = QStringLiteral("Amiri Quran");
+const QString kKfgqpcFile = QStringLiteral("UthmanicHafs1Ver18.ttf");
 } // namespace
 
 FontRegistry::FontRegistry(const QString &fontsDir, QObject *parent)
@@ -53,6 +54,32 @@ QString FontRegistry::family(ArabicFont font)
 QString FontRegistry::family(const QString &storedName)
 {
     return family(getArabicFont(storedName));
+}
+
+QString FontRegistry::adaptOpenTanween(ArabicFont font, const QString &text)
+{
+    if (!arabicFontBelongsToScript(font, QuranScript::uthmani))
+        return text;
+    const QString drawnWith = family(font);
+    if (!m_kfgqpcFamily.isEmpty() && drawnWith == m_kfgqpcFamily)
+        return text;
+    QString adapted = text;
+    for (QChar &c : adapted) {
+        switch (c.unicode()) {
+        case 0x0657:
+            c = QChar(0x08F0);
+            break;
+        case 0x065E:
+            c = QChar(0x08F1);
+            break;
+        case 0x0656:
+            c = QChar(0x08F2);
+            break;
+        default:
+            break;
+        }
+    }
+    return adapted;
 }
 
 QStringList FontRegistry::registeredFiles() const
@@ -130,5 +157,7 @@ QString FontRegistry::registerFile(const QString &fileName)
             qCDebug(lcFonts) << "Registered" << path << "as" << family;
     }
     m_registered.insert(path, family);
+    if (fileName == kKfgqpcFile && !family.isEmpty())
+        m_kfgqpcFamily = family;
     return family;
 }

@@ -44,6 +44,14 @@ public:
     // For a stored name; names outside the table are read as HAFS, as the preference is.
     Q_INVOKABLE QString family(const QString &storedName);
 
+    // The shipped Uthmani text writes the open tanween at the code points the KFGQPC font
+    // draws them at: U+0657, U+065E and U+0656, which Unicode names inverted damma, fatha
+    // with two dots and subscript alef. Any other face draws those marks, so for an
+    // Uthmani font not drawn with the KFGQPC face the text takes Unicode's open fathatan,
+    // dammatan and kasratan (U+08F0..U+08F2) instead. The IndoPak text uses the three
+    // code points as Unicode means them and is returned as it is.
+    [[nodiscard]] QString adaptOpenTanween(ArabicFont font, const QString &text);
+
     // Paths of the shipped files registered so far.
     [[nodiscard]] QStringList registeredFiles() const;
 
@@ -61,4 +69,5 @@ private:
     FamilyCheck m_hasSystemFamily;
     QHash<ArabicFont, QString> m_families;
     QHash<QString, QString> m_registered; // path → family ("" when it failed)
+    QString m_kfgqpcFamily; // set once the KFGQPC file is registered
 };

@@ -125,4 +125,47 @@ TEST(FontRegistry, RegistersShippedFilesOnlyWhenAskedFor)
     EXPECT_EQ(fonts.registeredFiles(), (QStringList {dir.filePath(kHafsFile), dir.filePath(kNoorehiraFile)}));
 }
 
+// hudan, shay'in, khayrun with the open tanween as the shipped Uthmani text writes them.
+const QString kStoredOpenTanween = QString::fromUtf16(
+    u"\u0647\u064F\u062F\u0657\u0649 \u0634\u064E\u064A\u06E1\u0621\u0656 \u062E\u064E\u064A\u06E1\u0631\u065E");
+const QString kUnicodeOpenTanween = QString::fromUtf16(
+    u"\u0647\u064F\u062F\u08F0\u0649 \u0634\u064E\u064A\u06E1\u0621\u08F2 \u062E\u064E\u064A\u06E1\u0631\u08F1");
+
+struct AdaptCase {
+    const char *name;
+    bool kfgqpcShipped;
+    ArabicFont font;
+    bool adapted;
+};
+
+void PrintTo(const AdaptCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class OpenTanween : public ::testing::TestWithParam<AdaptCase>
+{
+};
+
+TEST_P(OpenTanween, FollowsTheFaceThatDrawsTheText)
+{
+    const AdaptCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString shipped = AssetLocator::assetPath(QStringLiteral("fonts/") + kHafsFile);
+    if (c.kfgqpcShipped) {
+        ASSERT_TRUE(QFile::copy(shipped, dir.filePath(kHafsFile)));
+    }
+    FontRegistry fonts(dir.path(), [](const QString &) { return true; });
+    EXPECT_EQ(fonts.adaptOpenTanween(c.font, kStoredOpenTanween), c.adapted ? kUnicodeOpenTanween : kStoredOpenTanween);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OpenTanween,
+                         ::testing::Values(AdaptCase {"HafsKeepsItsCodePoints", true, ArabicFont::hafs, false},
+                                           AdaptCase {"AmiriTakesUnicodeMarks", true, ArabicFont::amiri, true},
+                                           AdaptCase {"MeQuranTakesUnicodeMarks", true, ArabicFont::meQuran, true},
+                                           AdaptCase {"HafsFallbackTakesUnicodeMarks", false, ArabicFont::hafs, true},
+                                           // IndoPak writes inverted damma and standing kasra as such.
+                                           AdaptCase {"IndoPakUntouched", true, ArabicFont::noorehira, false}),
+                         [](const ::testing::TestParamInfo<AdaptCase> &info) { return std::string(info.param.name); });
+
 } // namespace
