@@ -41,6 +41,10 @@ QColor pieceColour(QStringView piece, const QList<TajweedRule> &rules)
 QList<TajweedColorizer::Piece> TajweedColorizer::colorize(QStringView word, const QList<TajweedRule> &rules)
 {
     const std::vector<Span> spans = collectMatches(word, rules);
+    // A rule that matches a whole piece also matches somewhere in the word, so a word
+    // without matches is one piece in the base colour; most words are.
+    if (spans.empty())
+        return {{0, word.toString(), QColor()}};
 
     std::vector<qsizetype> cuts {0, word.size()};
     cuts.reserve(spans.size() * 2 + 2);
