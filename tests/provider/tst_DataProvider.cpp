@@ -54,12 +54,13 @@ protected:
     // Puts a downloadable translation into the profile as if it had been downloaded.
     bool installDownloaded(const Translations &entry)
     {
-        const QString source = QStringLiteral(QURAN_BUILD_ASSETS_DIR "/../../filehost/v1/quran/static/translation-db/%1").arg(entry.id);
+        const QString source
+            = QStringLiteral(QURAN_BUILD_ASSETS_DIR "/../../filehost/v1/quran/static/translation-db/%1").arg(entry.id);
         return QFile::copy(source, entry.getFilePath(FileUtil::dirDatabases()));
     }
 
     TempProfile profile;
-    PreferenceStore prefs{profile.filePath(QStringLiteral("preferences.json"))};
+    PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
     DbWorker worker;
 };
 } // namespace
@@ -68,12 +69,13 @@ TEST_F(DataProviderTest, FirstStartReadsTheUthmaniTextWithTheDefaultTranslation)
 {
     auto data = makeProvider();
     EXPECT_EQ(data->quranScript(), QuranScript::uthmani);
-    EXPECT_EQ(data->selectedTranslations(), QStringList{QStringLiteral("en_sahih")});
+    EXPECT_EQ(data->selectedTranslations(), QStringList {QStringLiteral("en_sahih")});
     ASSERT_EQ(data->translationRepositories().size(), 1);
     EXPECT_EQ(data->quranRepository()->databaseName(), QStringLiteral("quran.db"));
     EXPECT_EQ(data->wbwRepository()->databaseName(), QStringLiteral("words_en.db"));
     EXPECT_FALSE(prefs.contains(QStringLiteral("translations"))) << "nothing changed, nothing saved";
-    EXPECT_TRUE(QFile::exists(QDir(FileUtil::appSupportDir()).filePath(QStringLiteral("files/translation_listv2.json"))));
+    EXPECT_TRUE(
+        QFile::exists(QDir(FileUtil::appSupportDir()).filePath(QStringLiteral("files/translation_listv2.json"))));
 
     const QList<Verse> fatiha = await(data->getArabicVerses(1));
     ASSERT_EQ(fatiha.size(), 7);
@@ -87,8 +89,8 @@ TEST_F(DataProviderTest, SelectedTranslationWithoutItsFileIsDroppedAndSaved)
 {
     prefs.setStringList(QStringLiteral("translations"), {QStringLiteral("en_sahih"), QStringLiteral("x")});
     auto data = makeProvider();
-    EXPECT_EQ(data->selectedTranslations(), QStringList{QStringLiteral("en_sahih")});
-    EXPECT_EQ(prefs.getStringList(QStringLiteral("translations")), QStringList{QStringLiteral("en_sahih")});
+    EXPECT_EQ(data->selectedTranslations(), QStringList {QStringLiteral("en_sahih")});
+    EXPECT_EQ(prefs.getStringList(QStringLiteral("translations")), QStringList {QStringLiteral("en_sahih")});
 }
 
 TEST_F(DataProviderTest, SelectionWithoutACatalogueEntryStillLoadsTheRest)

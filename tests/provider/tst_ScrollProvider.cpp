@@ -10,7 +10,7 @@ class ScrollProviderTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ScrollProvider::setSharedSpeed(5); }
-    ScrollProvider scroll{nullptr};
+    ScrollProvider scroll {nullptr};
 };
 } // namespace
 
@@ -56,7 +56,7 @@ TEST_F(ScrollProviderTest, TicksMoveTenPixelsAndPauseAtTheBottom)
     EXPECT_EQ(scroll.ticksLeft(), 3);
     scroll.tick();
     scroll.tick();
-    EXPECT_EQ(offsets, (QList<double>{10, 20}));
+    EXPECT_EQ(offsets, (QList<double> {10, 20}));
     scroll.tick(); // 30 passes the end of 25
     EXPECT_EQ(offsets.size(), 2) << "the list itself is not moved";
     EXPECT_FALSE(scroll.running());
