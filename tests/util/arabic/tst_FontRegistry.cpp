@@ -4,13 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
+
+Q_IMPORT_QML_PLUGIN(Quran_CorePlugin)
 
 namespace {
 
@@ -167,5 +173,27 @@ INSTANTIATE_TEST_SUITE_P(Table, OpenTanween,
                                            // IndoPak writes inverted damma and standing kasra as such.
                                            AdaptCase {"IndoPakUntouched", true, ArabicFont::noorehira, false}),
                          [](const ::testing::TestParamInfo<AdaptCase> &info) { return std::string(info.param.name); });
+
+// Views ask the registry the app made, by stored name.
+TEST(FontRegistry, AnswersViewsAsTheFontsSingleton)
+{
+    QTemporaryDir dir;
+    // Nothing installed: the answer differs from what a registry of its own would give.
+    FontRegistry fonts(dir.path(), [](const QString &) { return false; });
+    FontRegistry::setQmlInstance(&fonts);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import Quran.Core
+        QtObject { property string kitab: Fonts.family("Kitab") })",
+                      QUrl());
+    std::unique_ptr<QObject> view(component.create());
+    FontRegistry::setQmlInstance(nullptr);
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    EXPECT_EQ(view->property("kitab").toString(), general());
+}
 
 } // namespace
