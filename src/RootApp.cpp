@@ -10,6 +10,7 @@
 #include "UserDataProvider.h"
 #include "AssetLocator.h"
 #include "FileUtil.h"
+#include "FontRegistry.h"
 #include "LogCategories.h"
 #include "Localization.h"
 #include "PreferenceStore.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QUrl>
@@ -39,6 +41,7 @@ RootApp::~RootApp()
     m_audioProvider.reset();
     m_themeProvider.reset();
     m_dbWorker.reset();
+    FontRegistry::setQmlInstance(nullptr);
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     Localization::setQmlInstance(nullptr);
@@ -57,6 +60,15 @@ bool RootApp::start(const QString &systemLocaleName)
     QuranData::installScript(quranScriptFromStored(m_prefs->getInt(QStringLiteral("QURAN_SCRIPT")).value_or(0)));
     m_translator = std::make_unique<ArbTranslator>(m_localization.get());
     QCoreApplication::installTranslator(m_translator.get());
+
+    // Only the icons and the Arabic face of the stored font are on the first screen;
+    // other fonts are registered when first asked for.
+    const QString fontsDir = AssetLocator::assetPath(QStringLiteral("fonts"));
+    if (QFontDatabase::addApplicationFont(QDir(fontsDir).filePath(QStringLiteral("MaterialIcons-Regular.ttf"))) < 0)
+        qCWarning(lcApp) << "The icon font is missing from" << fontsDir;
+    m_fonts = std::make_unique<FontRegistry>(fontsDir);
+    FontRegistry::setQmlInstance(m_fonts.get());
+    (void)m_fonts->family(m_prefs->getString(QStringLiteral("ARABIC_FONT")).value_or(QStringLiteral("HAFS")));
 
     createStateObjects();
 

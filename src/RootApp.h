@@ -9,6 +9,7 @@ class ArbTranslator;
 class AudioProvider;
 class DataProvider;
 class DbWorker;
+class FontRegistry;
 class Localization;
 class ScrollProvider;
 class SurahProvider;
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<PreferenceStore> m_prefs;
     std::unique_ptr<Localization> m_localization;
     std::unique_ptr<ArbTranslator> m_translator;
+    std::unique_ptr<FontRegistry> m_fonts;
     // The state objects, in the order they are made; they live until the root goes.
     std::unique_ptr<DbWorker> m_dbWorker;
     std::unique_ptr<ThemeProvider> m_themeProvider;
