@@ -8,8 +8,9 @@ import "pages/home"
 ApplicationWindow {
     id: window
 
-    width: 1100
-    height: 760
+    // The window fits the screen it opens on, up to its usual size.
+    width: Math.min(1100, Screen.desktopAvailableWidth > 0 ? Screen.desktopAvailableWidth : 1100)
+    height: Math.min(760, Screen.desktopAvailableHeight > 0 ? Screen.desktopAvailableHeight : 760)
     minimumWidth: 360
     minimumHeight: 480
     visible: true
@@ -17,18 +18,63 @@ ApplicationWindow {
 
     // Text grows by half on wide windows.
     readonly property real textScale: TextScaling.factor(width)
+    readonly property AppColors colors: ThemeProvider.colors
+    readonly property alias stack: stack
 
     LayoutMirroring.enabled: L10n.rightToLeft
     LayoutMirroring.childrenInherit: true
 
-    Material.theme: Material.Light
-    Material.primary: "#529054"
-    Material.accent: "#437545"
+    Material.theme: colors.isDark ? Material.Dark : Material.Light
+    Material.primary: colors.appPrimary
+    Material.accent: colors.appPrimary
+    Material.background: colors.pageBackground
+    Material.foreground: colors.generalText
 
     font.pixelSize: 14 * textScale
+    color: colors.pageBackground
 
-    Home {
+    Behavior on color {
+        ColorAnimation {
+            duration: 200
+        }
+    }
+
+    StackView {
+        id: stack
         anchors.fill: parent
-        textScale: window.textScale
+        focus: true
+        initialItem: Home {
+            focus: true
+            textScale: window.textScale
+        }
+    }
+
+    // Secondary screens open on top of the current one; a screen that asks to close
+    // (closeRequested) or the Back key leaves it.
+    Connections {
+        target: Routes
+        function onRouteRequested(screen, properties, name) {
+            const page = stack.push(screen, properties)
+            if (!page) {
+                console.warn("Cannot open", screen)
+                return
+            }
+            page.objectName = name
+            if (page.closeRequested)
+                page.closeRequested.connect(() => {
+                    if (stack.currentItem === page)
+                        stack.pop()
+                })
+        }
+        function onBackRequested() {
+            if (stack.depth > 1)
+                stack.pop()
+        }
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Back]
+        enabled: stack.depth > 1
+        onActivated: stack.pop()
     }
 }

@@ -187,6 +187,11 @@ void HomeNavigation::showPageList()
     report(QStringLiteral("Page Viewed"), QStringLiteral("Page List Viewed"));
 }
 
+void HomeNavigation::goToOpened()
+{
+    report(QStringLiteral("Jump Ayah Viewed"), QString());
+}
+
 void HomeNavigation::openVerse(int suraIndex, int ayahIndex)
 {
     if (m_routes)

@@ -75,6 +75,8 @@ public:
     Q_INVOKABLE void openPage(int pageNumber);
     // The page segment of the lists was chosen.
     Q_INVOKABLE void showPageList();
+    // The go-to dialog was opened from the home screen.
+    Q_INVOKABLE void goToOpened();
     // A verse of the recently-read strip or the quick links; both indexes from 0.
     Q_INVOKABLE void openVerse(int suraIndex, int ayahIndex);
 

@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Quran.Core
 import Quran.Ui
 
+// The home frame: areas per layout, the kept index and the shortcuts.
 TestCase {
     id: testCase
     name: "Home"
@@ -14,14 +16,25 @@ TestCase {
     Component {
         id: homeComponent
         Home {
-            width: 800
-            height: 600
+            anchors.fill: parent
+            focus: true
         }
     }
 
-    function test_titleComesFromTheInterfaceTexts() {
+    function makeHome() {
+        testCase.width = 800
         const home = createTemporaryObject(homeComponent, testCase)
         verify(home)
+        home.forceActiveFocus()
+        return home
+    }
+
+    function cleanup() {
+        DataProvider.changeTab(0)
+        testCase.width = 800
+    }
+
+    function test_titleComesFromTheInterfaceTexts() {
         compare(qsTr("app_name"), "Quran Reader")
         compare(qsTr("no_such_key"), "no_such_key")
     }
@@ -31,5 +44,80 @@ TestCase {
         compare(L10n.rightToLeft, true)
         verify(L10n.setLanguage("en"))
         compare(L10n.rightToLeft, false)
+    }
+
+    function test_layoutFollowsTheWidth_data() {
+        return [
+            { tag: "wide", width: 601, rail: true },
+            { tag: "narrow at 600", width: 600, rail: false },
+            { tag: "narrow", width: 400, rail: false },
+        ]
+    }
+    function test_layoutFollowsTheWidth(data) {
+        const home = makeHome()
+        testCase.width = data.width
+        compare(findChild(home, "railDestination0").visible, data.rail)
+        compare(findChild(home, "barDestination0").visible, !data.rail)
+    }
+
+    // Areas whose screens are not part of this build are not offered; the verse of the
+    // day keeps its index 3.
+    function test_onlyBuiltAreasAreOffered() {
+        const home = makeHome()
+        verify(findChild(home, "railDestination0").visible)
+        verify(findChild(home, "railDestination3").visible)
+        compare(findChild(home, "railDestination1").visible, home.navigation.destinations(true)[1].available)
+        compare(home.navigation.destinations(false)[3].label, "Daily SuraAyah")
+    }
+
+    function test_selectingAnAreaShowsItAndSurvivesALayoutChange() {
+        const home = makeHome()
+        mouseClick(findChild(home, "railDestination3"))
+        compare(DataProvider.currentTab, 3)
+        tryVerify(() => home.currentArea && home.currentArea.toString().indexOf("AyahOfTheDayPage") >= 0)
+
+        testCase.width = 500
+        compare(DataProvider.currentTab, 3)
+        compare(home.shownArea, HomeNavigation.DailyAyah)
+        const homeItem = findChild(home, "barDestination0")
+        tryVerify(() => homeItem.width > 0)
+        mouseClick(homeItem)
+        compare(DataProvider.currentTab, 0)
+        verify(home.currentArea.toString().indexOf("HomeSuraListPage") >= 0)
+    }
+
+    // Index 1 is notifications on wide windows and search on narrow ones; while neither
+    // screen is built, the index is kept and the sura list shows.
+    function test_anAreaWithoutItsScreenShowsTheSuraList() {
+        const home = makeHome()
+        DataProvider.changeTab(1)
+        if (home.navigation.destinations(true)[1].available)
+            skip("the notification screen is built in")
+        compare(home.shownArea, HomeNavigation.SuraList)
+        testCase.width = 500
+        compare(DataProvider.currentTab, 1)
+    }
+
+    function test_ctrlGOpensTheGoToDialogAndEscapeClosesIt() {
+        const home = makeHome()
+        keySequence("Ctrl+G")
+        const dialog = home.goToDialog
+        verify(dialog)
+        tryCompare(dialog, "opened", true)
+        compare(dialog.state.hasCurrentVerse, false)
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+    }
+
+    function test_pageDownScrollsTheSuraGrid() {
+        const home = makeHome()
+        const grid = findChild(home, "suraGrid")
+        verify(grid)
+        grid.forceActiveFocus()
+        const top = grid.contentY
+        keyClick(Qt.Key_PageDown)
+        verify(grid.contentY > top)
+        keyClick(Qt.Key_PageUp)
+        fuzzyCompare(grid.contentY, top, 1)
     }
 }

@@ -1,33 +1,114 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Quran.Core
+import Quran.Ui
 
-Page {
+// The first screen: the four areas with a navigation rail on wide windows and a bottom
+// bar on narrow ones. The selected index lives in the content state, so it survives
+// layout changes; each area keeps its own state while another is shown.
+// (No bound components here: Qt 6.4's Loader refuses to create them.)
+FocusScope {
     id: home
 
-    property real textScale: 1.0
+    property real textScale: TextScaling.factor(width)
+    readonly property bool wide: navigation.isWide(width)
+    readonly property AppColors colors: ThemeProvider.colors
+    readonly property int currentIndex: DataProvider.currentTab
+    readonly property int shownArea: navigation.shownArea(currentIndex, wide)
+    readonly property var destinations: navigation.destinations(wide)
+    readonly property alias navigation: navigation
+    // The go-to dialog once it has been opened.
+    readonly property var goToDialog: goToLoader.item
+    // The screen of the area on show (for tests and keyboard focus).
+    readonly property Item currentArea: {
+        for (let i = 0; i < areas.count; ++i) {
+            const loader = areas.itemAt(i) as Loader
+            if (loader && loader.visible)
+                return loader.item
+        }
+        return null
+    }
 
-    header: ToolBar {
-        Material.background: "#529054"
-        Material.foreground: "white"
-        Label {
-            anchors.centerIn: parent
-            text: qsTr("app_name")
-            font.pixelSize: 18 * home.textScale
-            font.weight: Font.DemiBold
-            color: "white"
+    function openGoTo() {
+        navigation.goToOpened()
+        goToLoader.active = true
+        const dialog = goToLoader.item as GoToAyah
+        dialog.show(-1, -1)
+    }
+
+    HomeNavigation {
+        id: navigation
+        dataProvider: DataProvider
+        routes: Routes
+    }
+
+    Shortcut {
+        sequence: "Ctrl+G"
+        // Only while home is the page on show.
+        enabled: home.visible && (!home.StackView.view || home.StackView.status === StackView.Active)
+        onActivated: home.openGoTo()
+    }
+
+    HomeNavigationRail {
+        id: rail
+        visible: home.wide
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        navigation: navigation
+        destinations: home.destinations
+        currentIndex: home.currentIndex
+        onSelected: index => navigation.selectArea(index, true)
+        z: 1
+    }
+
+    Item {
+        id: areaHost
+        anchors.left: home.wide ? rail.right : parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: home.wide ? parent.bottom : bar.top
+
+        Repeater {
+            id: areas
+            // One screen per area, made the first time it is shown and kept after that.
+            model: [HomeNavigation.SuraList, HomeNavigation.Notifications, HomeNavigation.Search,
+                HomeNavigation.Library, HomeNavigation.DailyAyah]
+
+            Loader {
+                id: area
+                required property int modelData
+                property bool used: false
+
+                anchors.fill: parent
+                visible: modelData === home.shownArea
+                active: visible || used
+                focus: visible
+                source: navigation.urlOf(modelData)
+                onLoaded: used = true
+            }
         }
     }
 
-    Label {
-        anchors.centerIn: parent
-        width: parent.width * 0.8
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        text: qsTr("app_name")
-        font.pixelSize: 16 * home.textScale
+    HomeBottomBar {
+        id: bar
+        visible: !home.wide
+        height: visible ? implicitHeight : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        destinations: home.destinations
+        currentIndex: home.currentIndex
+        textScale: home.textScale
+        onSelected: index => navigation.selectArea(index, false)
+    }
+
+    // The go-to dialog is made the first time it is asked for.
+    Loader {
+        id: goToLoader
+        active: false
+        sourceComponent: GoToAyah {
+            onDone: (suraIndex, ayahIndex) => Routes.openVerseList(suraIndex, ayahIndex)
+        }
     }
 }

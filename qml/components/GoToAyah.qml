@@ -1,0 +1,221 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quran.Core
+
+// The go-to dialog: linked wheels (and number fields) for sura, ayah and, when opened
+// without a current verse, page. The rules that link them live in GoToAyahState.
+//
+//     GoToAyah { id: goTo; onDone: (sura, ayah, page) => ... }
+//     goTo.show(suraIndex, ayahIndex)   // or show(-1, -1) without a current verse
+Dialog {
+    id: dialog
+
+    readonly property alias state: goTo
+    readonly property AppColors colors: ThemeProvider.colors
+    readonly property real windowWidth: parent ? parent.width : 800
+    readonly property real textScale: TextScaling.factor(windowWidth)
+    readonly property real wheelWidth: windowWidth / 4
+    // Wheels are being set from the state: their index changes are not the reader's.
+    property bool syncing: false
+
+    // Indexes from 0.
+    signal done(int suraIndex, int ayahIndex, int pageIndex)
+
+    function show(suraIndex: int, ayahIndex: int) {
+        goTo.reset(suraIndex, ayahIndex)
+        suraField.text = ""
+        ayahField.text = ""
+        pageField.text = ""
+        syncSura()
+        syncAyah()
+        syncPage()
+        open()
+    }
+    function syncSura() {
+        syncing = true
+        suraWheel.currentIndex = goTo.suraIndex
+        if (ayahWheel.model !== goTo.ayahCount)
+            ayahWheel.model = goTo.ayahCount
+        ayahWheel.currentIndex = goTo.ayahIndex
+        syncing = false
+    }
+    function syncAyah() {
+        syncing = true
+        ayahWheel.currentIndex = goTo.ayahIndex
+        syncing = false
+    }
+    function syncPage() {
+        syncing = true
+        if (pageWheel.model !== goTo.pageCount)
+            pageWheel.model = goTo.pageCount
+        pageWheel.currentIndex = goTo.pageIndex
+        syncing = false
+    }
+    function finish() {
+        close()
+        done(goTo.suraIndex, goTo.ayahIndex, goTo.pageIndex)
+    }
+
+    objectName: "goToDialog"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    padding: 16
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    background: Rectangle {
+        color: dialog.colors.background
+        radius: 8
+    }
+
+    GoToAyahState {
+        id: goTo
+        onSuraIndexChanged: dialog.syncSura()
+        onAyahIndexChanged: dialog.syncAyah()
+        onPageIndexChanged: dialog.syncPage()
+    }
+    SuraListModel {
+        id: suraNames
+        language: L10n.language
+    }
+
+    component Caption: Text {
+        color: "grey"
+        font.pixelSize: 14 * dialog.textScale
+        horizontalAlignment: Text.AlignHCenter
+        Layout.fillWidth: true
+    }
+    component NumberField: TextField {
+        Layout.fillWidth: true
+        horizontalAlignment: TextInput.AlignHCenter
+        inputMethodHints: Qt.ImhDigitsOnly
+        maximumLength: 4
+        color: dialog.colors.generalText
+        font.pixelSize: 14 * dialog.textScale
+        onAccepted: dialog.finish()
+    }
+    component WheelText: Text {
+        required property int index
+        property real displacement: Tumbler.displacement
+        color: dialog.colors.generalText
+        opacity: 1 - Math.min(1, Math.abs(displacement) / 3)
+        font.pixelSize: (Math.abs(displacement) < 0.5 ? 16 : 14) * dialog.textScale
+        font.weight: Math.abs(displacement) < 0.5 ? Font.DemiBold : Font.Normal
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    contentItem: RowLayout {
+        spacing: 12
+
+        ColumnLayout {
+            Layout.preferredWidth: dialog.wheelWidth
+            Caption {
+                text: qsTr("quran_sura")
+            }
+            NumberField {
+                id: suraField
+                objectName: "suraField"
+                placeholderText: "1-114"
+                onTextEdited: {
+                    const shown = goTo.enterSura(text)
+                    if (shown !== text)
+                        text = shown
+                }
+            }
+            Tumbler {
+                id: suraWheel
+                objectName: "suraWheel"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 300
+                wrap: false
+                visibleItemCount: 7
+                model: suraNames
+                delegate: WheelText {
+                    required property string nameWithNumber
+                    text: nameWithNumber
+                }
+                onCurrentIndexChanged: if (!dialog.syncing) goTo.chooseSura(currentIndex)
+            }
+        }
+
+        ColumnLayout {
+            Layout.preferredWidth: dialog.wheelWidth
+            Caption {
+                text: qsTr("quran_ayah")
+            }
+            NumberField {
+                id: ayahField
+                objectName: "ayahField"
+                placeholderText: "1-" + goTo.number(goTo.ayahCount)
+                onTextEdited: {
+                    const shown = goTo.enterAyah(text)
+                    if (shown !== text)
+                        text = shown
+                }
+            }
+            Tumbler {
+                id: ayahWheel
+                objectName: "ayahWheel"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 300
+                wrap: true
+                visibleItemCount: 7
+                delegate: WheelText {
+                    text: goTo.number(index + 1)
+                }
+                onCurrentIndexChanged: if (!dialog.syncing) goTo.chooseAyah(currentIndex)
+            }
+        }
+
+        ColumnLayout {
+            visible: !goTo.hasCurrentVerse
+            Layout.preferredWidth: dialog.wheelWidth
+            Caption {
+                text: qsTr("quran_page")
+            }
+            NumberField {
+                id: pageField
+                objectName: "pageField"
+                placeholderText: "1-" + goTo.number(goTo.pageCount)
+                onTextEdited: {
+                    const shown = goTo.enterPage(text)
+                    if (shown !== text)
+                        text = shown
+                }
+            }
+            Tumbler {
+                id: pageWheel
+                objectName: "pageWheel"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 300
+                wrap: true
+                visibleItemCount: 7
+                delegate: WheelText {
+                    text: goTo.number(index + 1)
+                }
+                onCurrentIndexChanged: if (!dialog.syncing) goTo.choosePage(currentIndex)
+            }
+        }
+    }
+
+    footer: Item {
+        implicitHeight: 56
+        Button {
+            objectName: "goButton"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.horizontalCenter: goTo.hasCurrentVerse ? undefined : parent.horizontalCenter
+            anchors.right: goTo.hasCurrentVerse ? parent.right : undefined
+            anchors.rightMargin: 16
+            text: goTo.hasCurrentVerse ? qsTr("done") : qsTr("jump_sura")
+            highlighted: true
+            Material.accent: dialog.colors.appPrimary
+            onClicked: dialog.finish()
+        }
+    }
+}

@@ -1,0 +1,116 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Quran.Core
+
+// The list of suras or pages beside the text on wide windows. The selected row stands
+// out; after the first frame the list glides to it. A page list of the IndoPak script
+// starts at page 2, and switching to that script selects page 2.
+//
+//     SuraListLeftBar { type: "Sura"; selectedIndex: 1; onSelected: index => ... }
+Rectangle {
+    id: bar
+
+    // Sura index or page index, from 0.
+    property int selectedIndex: 0
+    // "Sura" or "Page".
+    property string type: "Sura"
+    readonly property bool pages: type === "Page"
+    readonly property AppColors colors: ThemeProvider.colors
+    readonly property real textScale: TextScaling.factor(Window.width)
+    readonly property alias list: list
+
+    signal selected(int index)
+
+    function rowOf(index: int): int {
+        return pages ? pageModel.rowOfPageIndex(index) : index
+    }
+    // Glides to the row of index over 500 ms.
+    function scrollTo(index: int) {
+        const row = rowOf(index)
+        if (row < 0 || list.count === 0)
+            return
+        const from = list.contentY
+        list.positionViewAtIndex(row, ListView.Center)
+        const to = list.contentY
+        list.contentY = from
+        glide.to = to
+        glide.restart()
+    }
+
+    color: colors.background
+
+    SuraListModel {
+        id: suraModel
+        language: L10n.language
+    }
+    PageInfoModel {
+        id: pageModel
+        dataProvider: bar.pages ? DataProvider : null
+        language: L10n.language
+        onSwitchedToIndoPak: {
+            bar.scrollTo(1)
+            bar.selected(1)
+        }
+        onCountChanged: if (count > 0) Qt.callLater(bar.scrollTo, bar.selectedIndex)
+    }
+
+    ListView {
+        id: list
+        objectName: "leftBarList"
+        anchors.fill: parent
+        anchors.rightMargin: 1
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: bar.pages ? pageModel : suraModel
+        ScrollBar.vertical: ScrollBar {}
+
+        NumberAnimation {
+            id: glide
+            target: list
+            property: "contentY"
+            duration: 500
+            easing.type: Easing.InOutQuad
+        }
+
+        delegate: ItemDelegate {
+            id: row
+            required property int index
+            required property var model
+            readonly property int itemIndex: bar.pages ? model.pageIndex : model.suraIndex
+            readonly property bool current: itemIndex === bar.selectedIndex
+
+            width: ListView.view.width
+            focusPolicy: Qt.StrongFocus
+            text: bar.pages ? qsTr("quran_page") + " " + model.pageText : model.numberText + "  " + model.name
+            font.pixelSize: 14 * bar.textScale
+            onClicked: bar.selected(itemIndex)
+
+            background: Rectangle {
+                color: row.current ? bar.colors.set2 : bar.colors.background
+                border.width: row.visualFocus ? 2 : 0
+                border.color: bar.colors.appPrimary
+            }
+            contentItem: Text {
+                text: row.text
+                font: row.font
+                color: row.current ? "white" : bar.colors.generalText
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+
+    // The thin line between the list and the text.
+    Rectangle {
+        anchors.right: parent.right
+        width: 1
+        height: parent.height
+        color: bar.colors.textFieldBorder
+    }
+
+    Component.onCompleted: {
+        if (!pages)
+            Qt.callLater(scrollTo, selectedIndex)
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import Quran.Core
+
+// The grid of the home tab: as many columns as 600-pixel steps of the window width,
+// tiles of aspect 60:13 with spacing that follows the width. Arrow keys and Page
+// Up/Down scroll it.
+GridView {
+    id: grid
+
+    required property real windowWidth
+    required property HomeNavigation navigation
+    readonly property int columns: navigation.gridColumns(windowWidth)
+    readonly property real gap: navigation.gridSpacing(windowWidth)
+    // Each delegate fills its cell and draws its tile gap / 2 inside it.
+    readonly property real tileWidth: cellWidth - gap
+    readonly property real tileHeight: tileWidth * 13 / 60
+
+    // At the top the strips above the grid stay fully in view when they grow or shrink.
+    property bool pinnedToTop: true
+    onContentYChanged: pinnedToTop = contentY <= originY + 0.5
+    onOriginYChanged: if (pinnedToTop) contentY = originY
+
+    function scrollBy(delta: real) {
+        const top = originY - topMargin
+        const bottom = Math.max(top, originY + contentHeight + bottomMargin - height)
+        contentY = Math.max(top, Math.min(bottom, contentY + delta))
+    }
+
+    clip: true
+    activeFocusOnTab: false
+    keyNavigationEnabled: false
+    boundsBehavior: Flickable.StopAtBounds
+    leftMargin: gap / 2
+    rightMargin: gap / 2
+    bottomMargin: gap / 2
+    cellWidth: (width - gap) / columns
+    cellHeight: tileHeight + gap
+    ScrollBar.vertical: ScrollBar {}
+
+    Keys.onPressed: event => {
+        switch (event.key) {
+        case Qt.Key_Down:
+            scrollBy(cellHeight / 2)
+            break
+        case Qt.Key_Up:
+            scrollBy(-cellHeight / 2)
+            break
+        case Qt.Key_PageDown:
+            scrollBy(height * 0.9)
+            break
+        case Qt.Key_PageUp:
+            scrollBy(-height * 0.9)
+            break
+        case Qt.Key_Home:
+            if (event.modifiers & Qt.ControlModifier) positionViewAtBeginning()
+            else return
+            break
+        case Qt.Key_End:
+            if (event.modifiers & Qt.ControlModifier) positionViewAtEnd()
+            else return
+            break
+        default:
+            return
+        }
+        event.accepted = true
+    }
+}

@@ -1,0 +1,113 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Quran.Core
+import Quran.Ui
+
+// The wide layout's navigation: the application logo, the areas centred vertically with
+// labels hidden, and the maker's logo at the foot. Logos that link nowhere are not shown.
+Rectangle {
+    id: rail
+
+    required property HomeNavigation navigation
+    // {index, icon, label, available} per destination, in index order.
+    required property var destinations
+    required property int currentIndex
+    readonly property AppColors colors: ThemeProvider.colors
+
+    signal selected(int index)
+
+    implicitWidth: 72
+    color: colors.tabBarBG
+
+    // Elevation 1: a soft edge towards the content.
+    Rectangle {
+        anchors.left: parent.right
+        width: 2
+        height: parent.height
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#33000000" }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
+
+    RoundButton {
+        id: appLogo
+        objectName: "railAppLogo"
+        visible: rail.navigation.appLogoLink.toString() !== ""
+        anchors.top: parent.top
+        anchors.topMargin: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 67
+        height: 67
+        padding: 0
+        flat: true
+        Accessible.name: qsTr("app_name")
+        icon.source: "qrc:/images/quran_icon_transparent.svg"
+        icon.width: 56
+        icon.height: 56
+        icon.color: "transparent"
+        onClicked: rail.navigation.openAppLogoLink()
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 12
+
+        Repeater {
+            model: rail.destinations
+
+            AbstractButton {
+                id: destination
+                required property var modelData
+                readonly property bool current: modelData.index === rail.currentIndex
+
+                objectName: "railDestination" + modelData.index
+                visible: modelData.available
+                width: 56
+                height: 48
+                focusPolicy: Qt.StrongFocus
+                Accessible.name: modelData.label
+                ToolTip.visible: hovered
+                ToolTip.text: modelData.label
+                ToolTip.delay: 600
+                onClicked: rail.selected(modelData.index)
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 40
+                    height: 40
+                    radius: 8
+                    color: destination.current ? rail.colors.appPrimaryDark : "transparent"
+                    border.width: destination.visualFocus ? 2 : 0
+                    border.color: "white"
+                }
+                MaterialIcon {
+                    anchors.centerIn: parent
+                    name: destination.modelData.icon
+                    size: destination.current ? 24 : 22
+                    color: "white"
+                    opacity: destination.current ? 1 : 0.6
+                }
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "railMakerLogo"
+        visible: rail.navigation.makerLogoLink.toString() !== ""
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 40
+        height: 40
+        padding: 0
+        flat: true
+        icon.source: "qrc:/images/maker-logo.svg"
+        icon.width: 32
+        icon.height: 32
+        icon.color: "transparent"
+        onClicked: rail.navigation.openMakerLogoLink()
+    }
+}

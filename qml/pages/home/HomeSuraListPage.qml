@@ -1,0 +1,290 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quran.Core
+import Quran.Ui
+
+// The home tab: the recently-read verses, the quick links and a grid of all suras or
+// all mushaf pages. The strips and the segment switch scroll with the grid.
+// (No bound components here: Qt 6.4 cannot create a grid header declared in a bound file.)
+Page {
+    id: listPage
+
+    // The grid follows the window's width, not the page's.
+    property real windowWidth: Window.width > 0 ? Window.width : width
+    readonly property bool wide: homeNav.isWide(windowWidth)
+    readonly property real textScale: TextScaling.factor(windowWidth)
+    readonly property AppColors colors: ThemeProvider.colors
+    // 0: suras, 1: pages.
+    property int tab: 0
+    readonly property GridView currentGrid: tab === 0 ? suraGrid : (pageGridLoader.item as GridView)
+    readonly property alias pageModel: pages
+    readonly property alias recentModel: recent
+
+    function chooseTab(index: int) {
+        if (index === tab)
+            return
+        tab = index
+        if (index === 1)
+            homeNav.showPageList()
+    }
+
+    background: Rectangle {
+        color: listPage.colors.pageBackground
+    }
+
+    HomeNavigation {
+        id: homeNav
+        dataProvider: DataProvider
+        routes: Routes
+    }
+    SuraListModel {
+        id: suras
+        language: L10n.language
+    }
+    PageInfoModel {
+        id: pages
+        // Pages are loaded only once the page list has been asked for.
+        dataProvider: pageGridLoader.active ? DataProvider : null
+        language: L10n.language
+    }
+    RecentReadModel {
+        id: recent
+        verseIds: UserDataProvider.lastReadSuraAyaList
+        language: L10n.language
+    }
+    QuickLinks {
+        id: links
+    }
+    // Measures a chip, so the strips know their height before their chips exist.
+    HomeChip {
+        id: chipProbe
+        visible: false
+        text: "X"
+        textScale: listPage.textScale
+    }
+
+    header: Rectangle {
+        implicitHeight: 56
+        color: listPage.wide ? Qt.rgba(listPage.colors.cellOnHighlight.r, listPage.colors.cellOnHighlight.g,
+                                   listPage.colors.cellOnHighlight.b, 0.3)
+                         : listPage.colors.appPrimary
+
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: goToButton.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("app_name")
+            color: listPage.wide ? listPage.colors.generalText : "white"
+            font.pixelSize: 18 * listPage.textScale
+            font.weight: Font.DemiBold
+            elide: Text.ElideRight
+        }
+        ToolButton {
+            id: goToButton
+            objectName: "goToButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.name: qsTr("menu_jump")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("menu_jump") + " (Ctrl+G)"
+            ToolTip.delay: 600
+            contentItem: MaterialIcon {
+                name: "low_priority"
+                color: listPage.wide ? listPage.colors.generalText : "white"
+            }
+            onClicked: {
+                homeNav.goToOpened()
+                goToLoader.active = true
+                const dialog = goToLoader.item as GoToAyah
+                dialog.show(-1, -1)
+            }
+        }
+    }
+
+    Loader {
+        id: goToLoader
+        active: false
+        sourceComponent: GoToAyah {
+            onDone: (suraIndex, ayahIndex) => Routes.openVerseList(suraIndex, ayahIndex)
+        }
+    }
+
+    // Strips and segment switch above either grid.
+    Component {
+        id: gridHeader
+
+        Column {
+            width: GridView.view ? GridView.view.width : listPage.width
+            topPadding: 16
+            bottomPadding: 12
+            spacing: 10
+
+            Text {
+                objectName: "lastReadHeading"
+                visible: recent.count > 0
+                x: 16
+                text: qsTr("bookmark_last_read")
+                color: listPage.colors.generalText
+                font.pixelSize: 15 * listPage.textScale
+                font.weight: Font.DemiBold
+            }
+            ListView {
+                objectName: "lastReadStrip"
+                visible: recent.count > 0
+                width: parent.width
+                height: visible ? chipProbe.implicitHeight : 0
+                orientation: ListView.Horizontal
+                leftMargin: 16
+                rightMargin: 16
+                spacing: 8
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: recent
+                delegate: HomeChip {
+                    required property int suraIndex
+                    required property int ayahIndex
+                    required property string label
+                    text: label
+                    textScale: listPage.textScale
+                    onClicked: homeNav.openVerse(suraIndex, ayahIndex)
+                }
+            }
+
+            Text {
+                x: 16
+                text: qsTr("quick_links")
+                color: listPage.colors.generalText
+                font.pixelSize: 15 * listPage.textScale
+                font.weight: Font.DemiBold
+            }
+            ListView {
+                objectName: "quickLinksStrip"
+                width: parent.width
+                height: chipProbe.implicitHeight
+                orientation: ListView.Horizontal
+                leftMargin: 16
+                rightMargin: 16
+                spacing: 8
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: links
+                delegate: HomeChip {
+                    required property string labelKey
+                    required property int suraIndex
+                    required property int ayahIndex
+                    text: qsTr(labelKey)
+                    textScale: listPage.textScale
+                    onClicked: homeNav.openVerse(suraIndex, ayahIndex)
+                }
+            }
+
+            Rectangle {
+                objectName: "segments"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: segmentRow.implicitWidth + 8
+                height: segmentRow.implicitHeight + 8
+                radius: height / 2
+                color: listPage.colors.cellOnHighlight
+
+                Row {
+                    id: segmentRow
+                    anchors.centerIn: parent
+                    Repeater {
+                        model: [qsTr("quran_sura"), qsTr("quran_page")]
+                        AbstractButton {
+                            id: segment
+                            required property string modelData
+                            required property int index
+                            objectName: "segment" + index
+                            implicitWidth: tabItem.implicitWidth
+                            implicitHeight: tabItem.implicitHeight
+                            focusPolicy: Qt.StrongFocus
+                            Accessible.name: modelData
+                            Accessible.role: Accessible.PageTab
+                            onClicked: listPage.chooseTab(index)
+                            Keys.onReturnPressed: clicked()
+                            TabItem {
+                                id: tabItem
+                                anchors.fill: parent
+                                text: segment.modelData
+                                selected: listPage.tab === segment.index
+                                textScale: listPage.textScale
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                visible: segment.visualFocus
+                                radius: height / 2
+                                color: "transparent"
+                                border.width: 2
+                                border.color: listPage.colors.appPrimary
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    StackLayout {
+        anchors.fill: parent
+        currentIndex: listPage.tab
+
+        HomeGrid {
+            id: suraGrid
+            objectName: "suraGrid"
+            focus: listPage.tab === 0
+            windowWidth: listPage.windowWidth
+            navigation: homeNav
+            header: gridHeader
+            model: suras
+            delegate: SurahListItem {
+                required property int index
+                width: suraGrid.cellWidth
+                height: suraGrid.cellHeight
+                inset: suraGrid.gap / 2
+                textScale: listPage.textScale
+                onClicked: homeNav.openSura(suraNumber)
+                onActiveFocusChanged: if (activeFocus) suraGrid.positionViewAtIndex(index, GridView.Contain)
+            }
+        }
+
+        Loader {
+            id: pageGridLoader
+            active: listPage.tab === 1 || item !== null
+            focus: listPage.tab === 1
+            sourceComponent: HomeGrid {
+                id: pageGrid
+                objectName: "pageGrid"
+                focus: true
+                windowWidth: listPage.windowWidth
+                navigation: homeNav
+                header: gridHeader
+                model: pages
+                readonly property string arabicFamily: Fonts.family(UserDataProvider.arabicFontFamily)
+                delegate: SurahPageListItem {
+                    required property int index
+                    width: pageGrid.cellWidth
+                    height: pageGrid.cellHeight
+                    inset: pageGrid.gap / 2
+                    textScale: listPage.textScale
+                    arabicFamily: pageGrid.arabicFamily
+                    onClicked: homeNav.openPage(page)
+                    onActiveFocusChanged: if (activeFocus) pageGrid.positionViewAtIndex(index, GridView.Contain)
+                }
+
+                BusyIndicator {
+                    objectName: "pagesLoading"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: (pageGrid.headerItem ? pageGrid.headerItem.height : 0) + 24
+                    running: pages.loading
+                    visible: running
+                    Material.accent: listPage.colors.appPrimary
+                }
+            }
+        }
+    }
+}

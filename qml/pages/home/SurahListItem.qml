@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import Quran.Core
+
+// One sura of the home grid: number, name and meaning with its Meccan or Medinan mark,
+// and the Arabic title in a calligraphic face.
+AbstractButton {
+    id: item
+
+    required property int suraNumber
+    required property string numberText
+    required property string name
+    required property string transliteration
+    required property string title
+    required property bool meccan
+    property real textScale: 1
+    // Space around the tile inside its grid cell.
+    property real inset: 0
+    readonly property AppColors colors: ThemeProvider.colors
+
+    focusPolicy: Qt.StrongFocus
+    leftInset: inset
+    rightInset: inset
+    topInset: inset
+    bottomInset: inset
+    padding: inset
+    Accessible.name: name
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    background: Rectangle {
+        radius: 8
+        color: item.down || item.hovered ? item.colors.cellOnHighlight : item.colors.background
+        border.width: item.visualFocus ? 2 : 1
+        border.color: item.visualFocus ? item.colors.appPrimary : item.colors.textFieldBorder
+    }
+
+    contentItem: Item {
+        Rectangle {
+            id: numberBox
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(parent.height - 12, 36 * item.textScale)
+            height: width
+            radius: width / 4
+            color: "transparent"
+            border.width: 1.5
+            border.color: item.colors.set2
+            rotation: 45
+
+            Text {
+                anchors.centerIn: parent
+                rotation: -45
+                text: item.numberText
+                color: item.colors.generalText
+                font.pixelSize: 13 * item.textScale
+            }
+        }
+
+        Column {
+            anchors.left: numberBox.right
+            anchors.leftMargin: 16
+            anchors.right: arabicTitle.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            Text {
+                width: parent.width
+                text: item.name
+                color: item.colors.set2
+                font.pixelSize: 15 * item.textScale
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            Row {
+                spacing: 6
+                width: parent.width
+                IconImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: item.meccan ? "qrc:/images/mecca.svg" : "qrc:/images/medina.svg"
+                    sourceSize: Qt.size(14 * item.textScale, 14 * item.textScale)
+                    color: item.colors.generalText
+                }
+                Text {
+                    width: parent.width - 20 * item.textScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: item.transliteration
+                    color: item.colors.generalText
+                    opacity: 0.8
+                    font.pixelSize: 12 * item.textScale
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        Text {
+            id: arabicTitle
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: item.title
+            color: item.colors.generalText
+            // The reader's own Arabic face, which start-up has already loaded.
+            font.family: Fonts.family(UserDataProvider.arabicFontFamily)
+            font.pixelSize: 22 * item.textScale
+            textFormat: Text.PlainText
+        }
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import Quran.Core
+
+// One mushaf page of the home grid: its number, the sura and verse it starts with, and
+// the opening words of that verse in the reader's Arabic font.
+AbstractButton {
+    id: item
+
+    required property int page
+    required property string pageText
+    required property string label
+    required property string preview
+    property real textScale: 1
+    // Space around the tile inside its grid cell.
+    property real inset: 0
+    property string arabicFamily
+    readonly property AppColors colors: ThemeProvider.colors
+
+    focusPolicy: Qt.StrongFocus
+    leftInset: inset
+    rightInset: inset
+    topInset: inset
+    bottomInset: inset
+    padding: inset
+    Accessible.name: qsTr("quran_page") + " " + pageText
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    background: Rectangle {
+        radius: 8
+        color: item.down || item.hovered ? item.colors.cellOnHighlight : item.colors.background
+        border.width: item.visualFocus ? 2 : 1
+        border.color: item.visualFocus ? item.colors.appPrimary : item.colors.textFieldBorder
+    }
+
+    contentItem: Item {
+        Column {
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: previewText.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            Text {
+                width: parent.width
+                text: qsTr("quran_page") + " " + item.pageText
+                color: item.colors.set2
+                font.pixelSize: 15 * item.textScale
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            Text {
+                width: parent.width
+                text: item.label
+                color: item.colors.generalText
+                opacity: 0.8
+                font.pixelSize: 12 * item.textScale
+                elide: Text.ElideRight
+            }
+        }
+
+        Text {
+            id: previewText
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, parent.width * 0.45)
+            text: item.preview
+            color: item.colors.generalText
+            font.family: item.arabicFamily
+            font.pixelSize: 18 * item.textScale
+            textFormat: Text.PlainText
+            elide: Text.ElideLeft
+            horizontalAlignment: Text.AlignRight
+        }
+    }
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quran.Core
+import Quran.Ui
+
+// The go-to dialog's wheels and number fields follow the linking rules.
+TestCase {
+    id: testCase
+    name: "GoToAyah"
+    width: 900
+    height: 700
+    visible: true
+    when: windowShown
+
+    Component {
+        id: dialogComponent
+        GoToAyah {}
+    }
+    SignalSpy {
+        id: done
+        signalName: "done"
+    }
+
+    function openDialog(suraIndex, ayahIndex) {
+        const dialog = createTemporaryObject(dialogComponent, testCase)
+        verify(dialog)
+        dialog.show(suraIndex, ayahIndex)
+        tryCompare(dialog, "opened", true)
+        done.target = dialog
+        done.clear()
+        return dialog
+    }
+    function wheel(dialog, name) {
+        return findChild(dialog.contentItem, name)
+    }
+    function type(field, text) {
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Backspace)
+        for (const c of text)
+            keyClick(c)
+    }
+
+    function test_typingASuraOutOfRangeGoesToTheFirstSura() {
+        const dialog = openDialog(-1, -1)
+        const field = findChild(dialog.contentItem, "suraField")
+        type(field, "12")
+        compare(wheel(dialog, "suraWheel").currentIndex, 11)
+        keyClick("0") // 120
+        compare(field.text, "1")
+        compare(wheel(dialog, "suraWheel").currentIndex, 0)
+        compare(dialog.state.suraIndex, 0)
+    }
+
+    function test_lettersChangeNothing() {
+        const dialog = openDialog(1, 4)
+        const field = findChild(dialog.contentItem, "suraField")
+        type(field, "ab")
+        compare(field.text, "")
+        compare(wheel(dialog, "suraWheel").currentIndex, 1)
+        compare(wheel(dialog, "ayahWheel").currentIndex, 4)
+    }
+
+    // The reader turns one wheel; the others follow and stay where the rules put them.
+    function test_wheelsFollowEachOther_data() {
+        return [
+            { tag: "sura 2 moves the page to its first page", wheel: "suraWheel", index: 1, sura: 1, ayah: 0, page: 1 },
+            { tag: "page 3 moves sura and ayah to 2:6", wheel: "pageWheel", index: 2, sura: 1, ayah: 5, page: 2 },
+            { tag: "ayah 5 of the first sura stays on page 1", wheel: "ayahWheel", index: 4, sura: 0, ayah: 4, page: 0 },
+        ]
+    }
+    function test_wheelsFollowEachOther(data) {
+        const dialog = openDialog(-1, -1)
+        wheel(dialog, data.wheel).currentIndex = data.index
+        wait(50) // any late index change of a wheel would show here
+        compare(dialog.state.suraIndex, data.sura)
+        compare(dialog.state.ayahIndex, data.ayah)
+        compare(dialog.state.pageIndex, data.page)
+        compare(wheel(dialog, "suraWheel").currentIndex, data.sura)
+        compare(wheel(dialog, "ayahWheel").currentIndex, data.ayah)
+        compare(wheel(dialog, "ayahWheel").count, dialog.state.ayahCount)
+        compare(wheel(dialog, "pageWheel").currentIndex, data.page)
+    }
+
+    function test_withoutACurrentVerseThePageWheelAndGoButtonShow() {
+        const dialog = openDialog(-1, -1)
+        verify(wheel(dialog, "pageWheel").visible)
+        const go = findChild(dialog.footer, "goButton")
+        compare(go.text, "Go")
+        wheel(dialog, "pageWheel").currentIndex = 41 // page 42: 2:253
+        mouseClick(go)
+        compare(done.count, 1)
+        compare(done.signalArguments[0][0], 1)
+        compare(done.signalArguments[0][1], 252)
+        compare(done.signalArguments[0][2], 41)
+        tryCompare(dialog, "visible", false)
+    }
+
+    function test_atACurrentVerseOnlySuraAndAyahShow() {
+        const dialog = openDialog(1, 254)
+        compare(wheel(dialog, "pageWheel").visible, false)
+        compare(wheel(dialog, "suraWheel").currentIndex, 1)
+        compare(wheel(dialog, "ayahWheel").currentIndex, 254)
+        const doneButton = findChild(dialog.footer, "goButton")
+        compare(doneButton.text, "Done")
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+        compare(done.count, 0)
+    }
+}

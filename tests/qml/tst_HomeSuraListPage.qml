@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quran.Core
+import Quran.Ui
+
+// The home tab: recently read, quick links, and the grids of suras and pages.
+TestCase {
+    id: testCase
+    name: "HomeSuraListPage"
+    width: 800
+    height: 700
+    visible: true
+    when: windowShown
+
+    Component {
+        id: pageComponent
+        HomeSuraListPage {
+            anchors.fill: parent
+            windowWidth: testCase.width
+        }
+    }
+    SignalSpy {
+        id: routes
+        target: Routes
+        signalName: "routeRequested"
+    }
+
+    function makePage() {
+        const page = createTemporaryObject(pageComponent, testCase)
+        verify(page)
+        routes.clear()
+        return page
+    }
+
+    function cleanup() {
+        testCase.width = 800
+        if (DataProvider.quranScript !== 0)
+            DataProvider.changeQuranScript(0)
+    }
+
+    function test_recentlyReadStripShowsTheNewestFirst() {
+        const page = makePage()
+        compare(UserDataProvider.lastReadSuraAyaList.length, 0)
+        compare(findChild(page, "lastReadStrip").visible, false)
+        compare(findChild(page, "lastReadHeading").visible, false)
+
+        UserDataProvider.updateLastReadSuraAyaList("8")   // 2:1
+        UserDataProvider.updateLastReadSuraAyaList("300") // 3:7
+        const strip = findChild(page, "lastReadStrip")
+        tryCompare(strip, "visible", true)
+        tryCompare(strip, "count", 2)
+        const newest = strip.itemAtIndex(0)
+        compare(newest.text, "Ali 'Imran")
+        waitForRendering(strip)
+        mouseClick(newest)
+        compare(routes.count, 1)
+        compare(routes.signalArguments[0][1].suraIndex, 2)
+        compare(routes.signalArguments[0][1].ayahIndex, 6)
+    }
+
+    function test_gridColumnsFollowTheWindowWidth_data() {
+        return [
+            { tag: "500", width: 500, columns: 1 },
+            { tag: "1300", width: 1300, columns: 3 },
+        ]
+    }
+    function test_gridColumnsFollowTheWindowWidth(data) {
+        testCase.width = data.width
+        const page = makePage()
+        const grid = findChild(page, "suraGrid")
+        compare(grid.columns, data.columns)
+        // Tiles keep the 60:13 shape.
+        fuzzyCompare(grid.tileWidth / grid.tileHeight, 60 / 13, 0.001)
+    }
+
+    function test_tappingASuraOpensItsFirstVerse() {
+        const page = makePage()
+        const grid = findChild(page, "suraGrid")
+        tryVerify(() => grid.itemAtIndex(1) !== null)
+        mouseClick(grid.itemAtIndex(1))
+        compare(routes.count, 1)
+        compare(routes.signalArguments[0][1].suraIndex, 1)
+        compare(routes.signalArguments[0][1].ayahIndex, 0)
+    }
+
+    function test_pageGridListsThePagesOfTheScript() {
+        const page = makePage()
+        verify(findChild(page, "pageGrid") === null, "pages load only when asked for")
+        mouseClick(findChild(page, "segment1"))
+        compare(page.tab, 1)
+        tryVerify(() => findChild(page, "pageGrid") !== null)
+        const model = page.pageModel
+        tryCompare(model, "loading", false)
+        compare(model.count, 604)
+
+        if (!DataProvider.indoPakAvailable)
+            skip("the IndoPak text is not installed")
+        DataProvider.changeQuranScript(1)
+        compare(model.count, 0, "the Uthmani pages leave at once")
+        tryCompare(model, "loading", false)
+        compare(model.count, 610)
+        const grid = findChild(page, "pageGrid")
+        tryVerify(() => grid.itemAtIndex(0) !== null)
+        compare(grid.itemAtIndex(0).page, 2)
+        mouseClick(grid.itemAtIndex(0))
+        compare(routes.count, 1)
+        compare(routes.signalArguments[0][1].suraIndex, 0)
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quran.Core
+import Quran.Ui
+
+// The sura and page list beside the text.
+TestCase {
+    id: testCase
+    name: "SuraListLeftBar"
+    width: 300
+    height: 600
+    visible: true
+    when: windowShown
+
+    Component {
+        id: barComponent
+        SuraListLeftBar {
+            width: 250
+            height: 600
+        }
+    }
+    SignalSpy {
+        id: selected
+        signalName: "selected"
+    }
+
+    function makeBar(type, index) {
+        const bar = createTemporaryObject(barComponent, testCase, { type: type, selectedIndex: index })
+        verify(bar)
+        selected.target = bar
+        selected.clear()
+        return bar
+    }
+    function cleanup() {
+        if (DataProvider.quranScript !== 0)
+            DataProvider.changeQuranScript(0)
+    }
+
+    function test_suraRowsShowNumberAndNameAndTheSelectedOneStandsOut() {
+        const bar = makeBar("Sura", 40)
+        compare(bar.list.count, 114)
+        // The list glides to the selected row.
+        tryVerify(() => bar.list.itemAtIndex(40) !== null && bar.list.itemAtIndex(40).y >= bar.list.contentY
+                  && bar.list.itemAtIndex(40).y < bar.list.contentY + bar.list.height, 2000)
+        const row = bar.list.itemAtIndex(40)
+        compare(row.current, true)
+        compare(row.background.color, ThemeProvider.colors.set2)
+        compare(row.text, "41  " + qsTr("ar_sura_40"))
+        mouseClick(row)
+        compare(selected.count, 1)
+        compare(selected.signalArguments[0][0], 40)
+    }
+
+    function test_indoPakPageListStartsAtPageTwo() {
+        if (!DataProvider.indoPakAvailable)
+            skip("the IndoPak text is not installed")
+        const bar = makeBar("Page", 0)
+        tryCompare(bar.list, "count", 604)
+        compare(bar.list.itemAtIndex(0).text, qsTr("quran_page") + " 1")
+
+        DataProvider.changeQuranScript(1)
+        compare(selected.count, 1, "switching to IndoPak selects page 2")
+        compare(selected.signalArguments[0][0], 1)
+        tryCompare(bar.list, "count", 610)
+        compare(bar.list.itemAtIndex(0).text, qsTr("quran_page") + " 2")
+    }
+
+    function test_suraListIgnoresTheScriptSwitch() {
+        if (!DataProvider.indoPakAvailable)
+            skip("the IndoPak text is not installed")
+        makeBar("Sura", 0)
+        DataProvider.changeQuranScript(1)
+        wait(20)
+        compare(selected.count, 0)
+    }
+}
