@@ -27,6 +27,12 @@ const QString kHafsFamily = QStringLiteral("KFGQPC HAFS Uthmanic Script");
 const QString kAmiriQuran = QStringLiteral("Amiri Quran");
 const QString kPakType = QStringLiteral("PakType Naskh Basic");
 
+// The KFGQPC and noorehira files come from the content pack; a build without it has none.
+bool shippedFontPresent(const QString &file)
+{
+    return QFile::exists(AssetLocator::assetPath(QStringLiteral("fonts/") + file));
+}
+
 QString general()
 {
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
@@ -57,6 +63,10 @@ class FontMapping : public ::testing::TestWithParam<RegistryCase>
 TEST_P(FontMapping, FindsAnInstalledFamilyOrFallsBack)
 {
     const RegistryCase &c = GetParam();
+    for (const QString &file : c.files) {
+        if (!shippedFontPresent(file))
+            GTEST_SKIP() << file.toStdString() << " is not built (no content pack)";
+    }
     QTemporaryDir dir;
     for (const QString &file : c.files) {
         const QString shipped = AssetLocator::assetPath(QStringLiteral("fonts/") + file);
@@ -118,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Start-up asks only for the font on screen; the other script's file stays unread.
 TEST(FontRegistry, RegistersShippedFilesOnlyWhenAskedFor)
 {
+    if (!shippedFontPresent(kHafsFile) || !shippedFontPresent(kNoorehiraFile))
+        GTEST_SKIP() << "the content pack's fonts are not built";
     QTemporaryDir dir;
     for (const QString &file : {kHafsFile, kNoorehiraFile})
         ASSERT_TRUE(QFile::copy(AssetLocator::assetPath(QStringLiteral("fonts/") + file), dir.filePath(file)));
@@ -156,6 +168,8 @@ class OpenTanween : public ::testing::TestWithParam<AdaptCase>
 TEST_P(OpenTanween, FollowsTheFaceThatDrawsTheText)
 {
     const AdaptCase &c = GetParam();
+    if (c.kfgqpcShipped && !shippedFontPresent(kHafsFile))
+        GTEST_SKIP() << "the KFGQPC font is not built (no content pack)";
     QTemporaryDir dir;
     const QString shipped = AssetLocator::assetPath(QStringLiteral("fonts/") + kHafsFile);
     if (c.kfgqpcShipped) {
