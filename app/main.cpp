@@ -1,6 +1,7 @@
 #include "FileLogger.h"
 #include "FileUtil.h"
 #include "RootApp.h"
+#include "StartupReport.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -37,5 +38,6 @@ int main(int argc, char *argv[])
     RootApp root;
     if (!root.start(QLocale::system().name()))
         return 1;
+    StartupReport::installIfRequested(root.engine());
     return QGuiApplication::exec();
 }

@@ -9,8 +9,8 @@ ApplicationWindow {
     id: window
 
     // The window fits the screen it opens on, up to its usual size.
-    width: Math.min(1100, Screen.desktopAvailableWidth > 0 ? Screen.desktopAvailableWidth : 1100)
-    height: Math.min(760, Screen.desktopAvailableHeight > 0 ? Screen.desktopAvailableHeight : 760)
+    width: Math.min(1400, Screen.desktopAvailableWidth > 0 ? Screen.desktopAvailableWidth : 1100)
+    height: Math.min(900, Screen.desktopAvailableHeight > 0 ? Screen.desktopAvailableHeight : 760)
     minimumWidth: 360
     minimumHeight: 480
     visible: true

@@ -56,16 +56,30 @@ Popup {
         onApplied: sheet.close()
     }
 
-    component ScriptButton: Button {
+    component ScriptButton: AbstractButton {
+        id: scriptButton
         required property int script
         readonly property bool chosen: fontState.script === script
         Layout.fillWidth: true
-        font.pixelSize: 14 * sheet.textScale
-        highlighted: chosen
-        flat: !chosen
-        Material.accent: sheet.colors.set2
-        Material.foreground: chosen ? "white" : sheet.colors.generalText
+        implicitHeight: 44
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: text
         onClicked: fontState.chooseScript(script)
+        background: Rectangle {
+            radius: 6
+            color: scriptButton.chosen ? sheet.colors.set2 : "transparent"
+            border.width: scriptButton.visualFocus ? 2 : 1
+            border.color: scriptButton.visualFocus ? sheet.colors.appPrimary
+                                                   : scriptButton.chosen ? sheet.colors.set2 : sheet.colors.textFieldBorder
+        }
+        contentItem: Text {
+            text: scriptButton.text
+            color: scriptButton.chosen ? "white" : scriptButton.enabled ? sheet.colors.generalText : sheet.colors.disabled
+            font.pixelSize: 14 * sheet.textScale
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
     }
 
     contentItem: ColumnLayout {
@@ -110,6 +124,8 @@ Popup {
                 required property int index
                 objectName: "fontRow" + index
                 width: ListView.view.width
+                // The label is drawn below; the text places the indicator at the row's end.
+                text: modelData.name
                 enabled: modelData.enabled
                 checked: modelData.selected
                 autoExclusive: false

@@ -93,7 +93,7 @@ Page {
             ToolTip.text: qsTr("menu_jump") + " (Ctrl+G)"
             ToolTip.delay: 600
             contentItem: MaterialIcon {
-                name: "low_priority"
+                name: "format_list_numbered"
                 color: listPage.wide ? listPage.colors.generalText : "white"
             }
             onClicked: {

@@ -29,7 +29,15 @@ AbstractButton {
 
     background: Rectangle {
         radius: 8
-        color: item.down || item.hovered ? item.colors.cellOnHighlight : item.colors.background
+        color: item.down ? item.colors.cellOnHighlight : item.colors.background
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            visible: item.hovered && !item.down
+            color: item.colors.cellOnHighlight
+            opacity: 0.35
+        }
         border.width: item.visualFocus ? 2 : 1
         border.color: item.visualFocus ? item.colors.appPrimary : item.colors.textFieldBorder
     }
