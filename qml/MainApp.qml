@@ -26,7 +26,7 @@ ApplicationWindow {
 
     Material.theme: colors.isDark ? Material.Dark : Material.Light
     Material.primary: colors.appPrimary
-    Material.accent: colors.appPrimary
+    Material.accent: colors.progressColor
     Material.background: colors.pageBackground
     Material.foreground: colors.generalText
 

@@ -214,7 +214,7 @@ Dialog {
             anchors.rightMargin: 16
             text: goTo.hasCurrentVerse ? qsTr("done") : qsTr("jump_sura")
             highlighted: true
-            Material.accent: dialog.colors.appPrimary
+            Material.accent: dialog.colors.set2
             onClicked: dialog.finish()
         }
     }

@@ -282,7 +282,7 @@ Page {
                     y: (pageGrid.headerItem ? pageGrid.headerItem.height : 0) + 24
                     running: pages.loading
                     visible: running
-                    Material.accent: listPage.colors.appPrimary
+                    Material.accent: listPage.colors.progressColor
                 }
             }
         }
