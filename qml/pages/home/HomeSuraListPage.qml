@@ -81,6 +81,7 @@ Page {
             font.pixelSize: 18 * listPage.textScale
             font.weight: Font.DemiBold
             elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
         }
         ToolButton {
             id: goToButton
@@ -126,7 +127,8 @@ Page {
             Text {
                 objectName: "lastReadHeading"
                 visible: recent.count > 0
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 text: qsTr("bookmark_last_read")
                 color: listPage.colors.generalText
                 font.pixelSize: 15 * listPage.textScale
@@ -155,7 +157,8 @@ Page {
             }
 
             Text {
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 text: qsTr("quick_links")
                 color: listPage.colors.generalText
                 font.pixelSize: 15 * listPage.textScale

@@ -82,6 +82,7 @@ AbstractButton {
                 font.pixelSize: 15 * item.textScale
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
             }
             Row {
                 spacing: 6
@@ -100,6 +101,7 @@ AbstractButton {
                     opacity: 0.8
                     font.pixelSize: 12 * item.textScale
                     elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
                 }
             }
         }

@@ -58,6 +58,7 @@ AbstractButton {
                 font.pixelSize: 15 * item.textScale
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
             }
             Text {
                 width: parent.width
@@ -66,6 +67,7 @@ AbstractButton {
                 opacity: 0.8
                 font.pixelSize: 12 * item.textScale
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
             }
         }
 
