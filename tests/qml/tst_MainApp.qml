@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtTest
+import Quran.Core
+import Quran.Ui
+
+// The application frame: pages opened through Routes, and the theme.
+TestCase {
+    id: testCase
+    name: "MainApp"
+    when: windowShown
+
+    Component {
+        id: secondary
+        Item {
+            signal closeRequested
+            property int suraIndex: -1
+        }
+    }
+
+    function makeApp() {
+        const component = Qt.createComponent("qrc:/Quran/Ui/MainApp.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        const app = createTemporaryObject(component, null)
+        verify(app)
+        tryCompare(app.stack, "busy", false)
+        return app
+    }
+
+    function cleanup() {
+        ThemeProvider.setAppTheme(0)
+    }
+
+    function test_routesOpenPagesThatCloseThemselves() {
+        const app = makeApp()
+        compare(app.stack.depth, 1)
+        Routes.openRoute(secondary, { suraIndex: 4 }, "Secondary")
+        compare(app.stack.depth, 2)
+        const page = app.stack.currentItem
+        compare(page.suraIndex, 4)
+        compare(page.objectName, "Secondary")
+        page.closeRequested()
+        tryCompare(app.stack, "depth", 1)
+
+        Routes.openRoute(secondary, {}, "")
+        compare(app.stack.depth, 2)
+        Routes.back()
+        tryCompare(app.stack, "depth", 1)
+        Routes.back() // home stays
+        compare(app.stack.depth, 1)
+    }
+
+    function test_themeFollowsTheColourSet() {
+        const app = makeApp()
+        compare(app.Material.theme, Material.Light)
+        compare(app.Material.primary, ThemeProvider.colors.appPrimary)
+        ThemeProvider.setAppTheme(3) // dark
+        compare(app.Material.theme, Material.Dark)
+        compare(app.Material.background, ThemeProvider.colors.pageBackground)
+    }
+}
