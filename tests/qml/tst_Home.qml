@@ -109,15 +109,22 @@ TestCase {
         tryCompare(dialog, "visible", false)
     }
 
-    function test_pageDownScrollsTheSuraGrid() {
+    // The sura grid has the keyboard from the start; the reading keys scroll it from
+    // wherever the focus is on the page.
+    function test_readingKeysScrollTheSuraGrid() {
         const home = makeHome()
         const grid = findChild(home, "suraGrid")
         verify(grid)
-        grid.forceActiveFocus()
+        tryVerify(() => grid.activeFocus)
+        fuzzyCompare(grid.contentY, grid.originY, 1, "the strips above the grid are in view")
         const top = grid.contentY
         keyClick(Qt.Key_PageDown)
         verify(grid.contentY > top)
         keyClick(Qt.Key_PageUp)
         fuzzyCompare(grid.contentY, top, 1)
+
+        findChild(home, "segment0").forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        verify(grid.contentY > top)
     }
 }

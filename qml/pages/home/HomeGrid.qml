@@ -28,6 +28,9 @@ GridView {
     }
 
     clip: true
+    // No current tile: a current item would pull the view past the strips when the grid
+    // takes the keyboard.
+    currentIndex: -1
     activeFocusOnTab: false
     keyNavigationEnabled: false
     boundsBehavior: Flickable.StopAtBounds
@@ -38,31 +41,34 @@ GridView {
     cellHeight: tileHeight + gap
     ScrollBar.vertical: ScrollBar {}
 
-    Keys.onPressed: event => {
-        switch (event.key) {
+    // Scrolls for the reading keys; false for any other key.
+    function scrollKey(key: int, modifiers: int): bool {
+        switch (key) {
         case Qt.Key_Down:
             scrollBy(cellHeight / 2)
-            break
+            return true
         case Qt.Key_Up:
             scrollBy(-cellHeight / 2)
-            break
+            return true
         case Qt.Key_PageDown:
             scrollBy(height * 0.9)
-            break
+            return true
         case Qt.Key_PageUp:
             scrollBy(-height * 0.9)
-            break
+            return true
         case Qt.Key_Home:
-            if (event.modifiers & Qt.ControlModifier) positionViewAtBeginning()
-            else return
-            break
+            if (!(modifiers & Qt.ControlModifier))
+                return false
+            positionViewAtBeginning()
+            return true
         case Qt.Key_End:
-            if (event.modifiers & Qt.ControlModifier) positionViewAtEnd()
-            else return
-            break
-        default:
-            return
+            if (!(modifiers & Qt.ControlModifier))
+                return false
+            positionViewAtEnd()
+            return true
         }
-        event.accepted = true
+        return false
     }
+
+    Keys.onPressed: event => event.accepted = scrollKey(event.key, event.modifiers)
 }

@@ -33,6 +33,10 @@ Page {
     background: Rectangle {
         color: listPage.colors.pageBackground
     }
+    focus: true
+    // Reading keys pressed anywhere on the page (a chip, the segments) scroll the grid.
+    Keys.onPressed: event => event.accepted = listPage.currentGrid !== null
+                    && listPage.currentGrid.scrollKey(event.key, event.modifiers)
 
     HomeNavigation {
         id: homeNav
