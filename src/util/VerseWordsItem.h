@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QQuickPaintedItem>
+#include <QRectF>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
+
+class ArabicWordLayout;
+class QTextLayout;
+
+// The Arabic words of one verse, each with its gloss underneath, laid out right to left
+// in wrapping lines and painted by one item. A verse of a hundred words as separate
+// text items costs tens of milliseconds to create; here the words are shaped once when
+// the item gets them (shaped words are shared between items, so common words are shaped
+// once per run) and only line breaking runs again when the width changes.
+//
+// Cells: a word centred over its gloss, 10 px apart, lines centred on the cross axis.
+// With glosses each cell has a thin bottom border. The recited word's cell is filled
+// with highlightColor; occurrences of searchText are marked in words and glosses.
+class VerseWordsItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QStringList words READ words WRITE setWords NOTIFY wordsChanged)
+    Q_PROPERTY(QStringList glosses READ glosses WRITE setGlosses NOTIFY glossesChanged)
+    Q_PROPERTY(bool showGloss READ showGloss WRITE setShowGloss NOTIFY showGlossChanged)
+    Q_PROPERTY(bool tajweed READ tajweed WRITE setTajweed NOTIFY tajweedChanged)
+    Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY fontFamilyChanged)
+    Q_PROPERTY(qreal fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
+    Q_PROPERTY(qreal glossFontSize READ glossFontSize WRITE setGlossFontSize NOTIFY glossFontSizeChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
+    Q_PROPERTY(QColor highlightColor READ highlightColor WRITE setHighlightColor NOTIFY highlightColorChanged)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY borderColorChanged)
+    Q_PROPERTY(int highlightedWord READ highlightedWord WRITE setHighlightedWord NOTIFY highlightedWordChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(QColor searchColor READ searchColor WRITE setSearchColor NOTIFY searchColorChanged)
+    Q_PROPERTY(int lineCount READ lineCount NOTIFY layoutChanged)
+
+public:
+    static constexpr qreal kWordSpacing = 10;
+    static constexpr qreal kLineSpacing = 6;
+    static constexpr qreal kCellPadding = 3;
+    static constexpr qreal kGlossGap = 2;
+
+    explicit VerseWordsItem(QQuickItem *parent = nullptr);
+    ~VerseWordsItem() override;
+
+    [[nodiscard]] QStringList words() const { return m_words; }
+    void setWords(const QStringList &words);
+    [[nodiscard]] QStringList glosses() const { return m_glosses; }
+    void setGlosses(const QStringList &glosses);
+    [[nodiscard]] bool showGloss() const { return m_showGloss; }
+    void setShowGloss(bool show);
+    [[nodiscard]] bool tajweed() const { return m_tajweed; }
+    void setTajweed(bool on);
+    [[nodiscard]] QString fontFamily() const { return m_fontFamily; }
+    void setFontFamily(const QString &family);
+    [[nodiscard]] qreal fontSize() const { return m_fontSize; }
+    void setFontSize(qreal size);
+    [[nodiscard]] qreal glossFontSize() const { return m_glossFontSize; }
+    void setGlossFontSize(qreal size);
+    [[nodiscard]] QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &colour);
+    [[nodiscard]] QColor highlightColor() const { return m_highlightColor; }
+    void setHighlightColor(const QColor &colour);
+    [[nodiscard]] QColor borderColor() const { return m_borderColor; }
+    void setBorderColor(const QColor &colour);
+    [[nodiscard]] int highlightedWord() const { return m_highlightedWord; }
+    void setHighlightedWord(int id);
+    [[nodiscard]] QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    [[nodiscard]] QColor searchColor() const { return m_searchColor; }
+    void setSearchColor(const QColor &colour);
+    [[nodiscard]] int lineCount() const { return m_lineCount; }
+
+    // The 1-based position of the word whose cell holds the point, or 0.
+    Q_INVOKABLE int wordAt(qreal x, qreal y) const;
+    // The cell of a word (1-based) in item coordinates; empty when there is none.
+    Q_INVOKABLE QRectF cellRect(int id) const;
+    // Words shaped since the process started; the benchmark reads it to show the
+    // shared shapes at work.
+    [[nodiscard]] static qint64 shapedWordCount();
+
+    void paint(QPainter *painter) override;
+
+Q_SIGNALS:
+    void wordsChanged();
+    void glossesChanged();
+    void showGlossChanged();
+    void tajweedChanged();
+    void fontFamilyChanged();
+    void fontSizeChanged();
+    void glossFontSizeChanged();
+    void textColorChanged();
+    void highlightColorChanged();
+    void borderColorChanged();
+    void highlightedWordChanged();
+    void searchTextChanged();
+    void searchColorChanged();
+    void layoutChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
+
+private:
+    struct Cell;
+    enum Dirty : unsigned { Shape = 1, Glosses = 2, Lines = 4 };
+
+    void invalidate(unsigned what);
+    void ensureLayout();
+    void shapeWords();
+    void shapeGlosses();
+    void breakLines();
+
+    QStringList m_words;
+    QStringList m_glosses;
+    bool m_showGloss = false;
+    bool m_tajweed = false;
+    QString m_fontFamily;
+    qreal m_fontSize = 19;
+    qreal m_glossFontSize = 12;
+    QColor m_textColor {Qt::black};
+    QColor m_highlightColor {Qt::transparent};
+    QColor m_borderColor {0, 0, 0, 115};
+    int m_highlightedWord = 0;
+    QString m_searchText;
+    QColor m_searchColor {Qt::yellow};
+
+    std::vector<Cell> m_cells;
+    unsigned m_dirty = Shape | Glosses | Lines;
+    qreal m_laidOutWidth = -1;
+    int m_lineCount = 0;
+};
