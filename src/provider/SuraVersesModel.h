@@ -1,0 +1,176 @@
+#pragma once
+
+#include "ArabicFont.h"
+#include "DataProvider.h"
+#include "FontRegistry.h"
+#include "QuranScript.h"
+#include "Translation.h"
+#include "Verse.h"
+#include "Word.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <vector>
+
+// The verses of one sura as the verse list shows them: the Arabic text split into the
+// words of the card, the glosses beside them, one entry per selected translation, and
+// where the mushaf pages begin. The sura's three reads (Arabic, translations, word rows)
+// run one after another on the database worker; the list appears when all are in, and
+// is read again when the content state's script or word database changes.
+//
+// What a card needs from a row is worked out when the row is first shown, not when the
+// sura arrives, so opening a long sura costs the same as opening a short one.
+class SuraVersesModel : public QAbstractListModel, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(DataProvider *dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
+    Q_PROPERTY(int sura READ sura WRITE setSura NOTIFY suraChanged)
+    // Stored name of the Arabic typeface and the script: the verse text is adapted to them.
+    Q_PROPERTY(QString arabicFont READ arabicFont WRITE setArabicFont NOTIFY arabicFontChanged)
+    Q_PROPERTY(int quranScript READ quranScript WRITE setQuranScript NOTIFY quranScriptChanged)
+    // Where the typeface is really drawn with: some faces need other code points for marks.
+    Q_PROPERTY(FontRegistry *fonts READ fonts WRITE setFonts NOTIFY fontsChanged)
+    Q_PROPERTY(bool interfaceRightToLeft READ interfaceRightToLeft WRITE setInterfaceRightToLeft NOTIFY
+                   interfaceRightToLeftChanged)
+    // Opened from a search: every translation shows the searched text marked.
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(QColor searchColor READ searchColor WRITE setSearchColor NOTIFY searchColorChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(bool meccan READ meccan NOTIFY suraChanged)
+    Q_PROPERTY(int ayahCount READ ayahCount NOTIFY suraChanged)
+    Q_PROPERTY(QString ayahCountText READ ayahCountText NOTIFY suraChanged)
+    // Suras 1 and 9 have no bismillah of their own above the first verse.
+    Q_PROPERTY(bool showBismillah READ showBismillah NOTIFY suraChanged)
+
+public:
+    enum Role {
+        SuraRole = Qt::UserRole + 1,
+        AyahRole,
+        VerseIdRole,
+        TextRole,
+        WordsRole,
+        GlossesRole,
+        HasWordsRole,
+        TranslationsRole,
+        PageMarkerRole,
+        PageMarkerTextRole,
+        IsFirstRole,
+    };
+    Q_ENUM(Role)
+
+    explicit SuraVersesModel(QObject *parent = nullptr);
+    ~SuraVersesModel() override;
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+    [[nodiscard]] DataProvider *dataProvider() const { return m_data; }
+    void setDataProvider(DataProvider *provider);
+    [[nodiscard]] int sura() const { return m_sura; }
+    void setSura(int sura);
+    [[nodiscard]] QString arabicFont() const { return m_arabicFontName; }
+    void setArabicFont(const QString &storedName);
+    [[nodiscard]] int quranScript() const { return static_cast<int>(m_script); }
+    void setQuranScript(int script);
+    [[nodiscard]] FontRegistry *fonts() const { return m_fonts; }
+    void setFonts(FontRegistry *fonts);
+    [[nodiscard]] bool interfaceRightToLeft() const { return m_interfaceRtl; }
+    void setInterfaceRightToLeft(bool rtl);
+    [[nodiscard]] QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    [[nodiscard]] QColor searchColor() const { return m_searchColor; }
+    void setSearchColor(const QColor &colour);
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] int count() const { return int(m_rows.size()); }
+    [[nodiscard]] bool meccan() const;
+    [[nodiscard]] int ayahCount() const;
+    [[nodiscard]] QString ayahCountText() const;
+    [[nodiscard]] bool showBismillah() const { return m_sura != 1 && m_sura != 9; }
+
+    // Fetches the sura again (the list empties and shows loading meanwhile).
+    Q_INVOKABLE void reload();
+    // Puts the verse of a row with its translations and the share footer on the
+    // clipboard; false when there is no such row or no clipboard.
+    Q_INVOKABLE bool copyVerse(int row) const;
+    // The verse id of a row, 0 for none.
+    Q_INVOKABLE int verseIdAt(int row) const;
+    // The row of an ayah index (0-based), clamped to the rows there are; -1 when empty.
+    Q_INVOKABLE int rowForAyahIndex(int ayahIndex) const;
+
+    // Shows what the three reads gave (reload() ends here; tests hand data in directly).
+    void setContent(const QList<Verse> &verses, const QList<QList<Translation>> &translations,
+                    const QList<Word> &words);
+
+    // The words of a verse as the card draws them: the text adapted to font and script
+    // (and, given the registry, to the face the font is drawn with), split at spaces.
+    // Runs of spaces give no empty words, and a piece that is only marks (a stray sign
+    // between two spaces) stays with the word before it.
+    [[nodiscard]] static QStringList splitWords(const QString &text, ArabicFont font, QuranScript script,
+                                                FontRegistry *fonts = nullptr);
+    // The gloss of each word position 1..wordCount: the first row for that position,
+    // empty when there is none.
+    [[nodiscard]] static QStringList glossesFor(qsizetype wordCount, const QList<Word> &rows);
+    // The page number when the verse opens a mushaf page in the installed script, else 0.
+    [[nodiscard]] static int pageStartingAt(int sura, int ayah);
+
+Q_SIGNALS:
+    void dataProviderChanged();
+    void suraChanged();
+    void arabicFontChanged();
+    void quranScriptChanged();
+    void fontsChanged();
+    void interfaceRightToLeftChanged();
+    void searchTextChanged();
+    void searchColorChanged();
+    void loadingChanged();
+    void countChanged();
+    // All three reads are in and the rows are there.
+    void loaded();
+
+private:
+    struct Row {
+        Verse verse;
+        QList<Translation> translations;
+        QList<Word> words;
+        mutable std::optional<QStringList> arabicWords;
+        mutable std::optional<QStringList> glosses;
+        mutable std::optional<QVariantList> translationEntries;
+        mutable std::optional<int> pageMarker;
+    };
+
+    void setLoading(bool loading);
+    void clearRows();
+    void forgetDerived(bool words, bool translations);
+    [[nodiscard]] const QStringList &arabicWordsOf(const Row &row) const;
+    [[nodiscard]] QVariantList translationEntriesOf(const Row &row) const;
+    [[nodiscard]] QVariantMap translationEntry(const Translation &translation) const;
+
+    QPointer<DataProvider> m_data;
+    int m_sura = 0;
+    QString m_arabicFontName;
+    ArabicFont m_arabicFont = ArabicFont::hafs;
+    QuranScript m_script = QuranScript::uthmani;
+    QPointer<FontRegistry> m_fonts;
+    bool m_interfaceRtl = false;
+    QString m_searchText;
+    QColor m_searchColor {Qt::yellow};
+    bool m_loading = false;
+    bool m_complete = false;
+    bool m_waitingForContent = false;
+    quint64 m_generation = 0;
+    std::vector<Row> m_rows;
+};
