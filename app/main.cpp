@@ -1,5 +1,6 @@
 #include "FileLogger.h"
 #include "FileUtil.h"
+#include "LaunchOptions.h"
 #include "RootApp.h"
 #include "StartupReport.h"
 
@@ -29,9 +30,21 @@ int main(int argc, char *argv[])
                                                     "platform's application-support directory."),
                                      QStringLiteral("dir"));
     parser.addOption(profile);
+    const QCommandLineOption sura(QStringLiteral("sura"), QStringLiteral("Open the verse list of sura <n> (1-114)."),
+                                  QStringLiteral("n"));
+    const QCommandLineOption ayah(
+        QStringLiteral("ayah"), QStringLiteral("With --sura: scroll to verse <n> of that sura."), QStringLiteral("n"));
+    const QCommandLineOption search(QStringLiteral("search"),
+                                    QStringLiteral("With --sura: mark <text> in every verse, as a search result does."),
+                                    QStringLiteral("text"));
+    const QCommandLineOption tajweed(QStringLiteral("tajweed"), QStringLiteral("Start with tajweed colours on."));
+    parser.addOptions({sura, ayah, search, tajweed});
     parser.process(app);
     if (parser.isSet(profile))
         FileUtil::setAppSupportDirOverride(parser.value(profile));
+    LaunchOptions launch(parser.value(sura).toInt(), parser.value(ayah).toInt(), parser.value(search),
+                         parser.isSet(tajweed));
+    LaunchOptions::setQmlInstance(&launch);
 
     FileLogger::shared().println(QStringLiteral("Starting ") + QGuiApplication::applicationVersion());
 

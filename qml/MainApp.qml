@@ -49,6 +49,14 @@ ApplicationWindow {
         }
     }
 
+    // "--sura N" (with "--ayah", "--search", "--tajweed") opens a verse list straight away.
+    Component.onCompleted: {
+        if (LaunchOptions.tajweed)
+            UserDataProvider.setIsTajweedOn(true)
+        if (LaunchOptions.opensSura)
+            Routes.openVerseList(LaunchOptions.sura - 1, LaunchOptions.ayah - 1, LaunchOptions.searchText)
+    }
+
     // Secondary screens open on top of the current one; a screen that asks to close
     // (closeRequested) or the Back key leaves it.
     Connections {

@@ -26,6 +26,7 @@
 
 Q_IMPORT_QML_PLUGIN(Quran_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Quran_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quran_TestFixturesPlugin)
 
 class Setup : public QObject
 {

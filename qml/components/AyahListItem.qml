@@ -1,0 +1,132 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quran.Core
+
+// One verse card: the verse number and the options button, the Arabic words with their
+// glosses, then the translations. The background and the lit word follow the recitation
+// without rebuilding the card.
+Rectangle {
+    id: card
+
+    required property int sura
+    required property int ayah
+    // The words of the verse as the model split them, with a gloss per word.
+    required property var words
+    required property var glosses
+    required property bool hasWords
+    required property var translations
+
+    property bool hideBody: false
+    property string searchText: ""
+    property real textScale: 1
+    // A colour given here replaces the computed background.
+    property color backgroundOverride: "transparent"
+
+    readonly property AppColors colors: ThemeProvider.colors
+    readonly property alias wordsItem: arabic
+    readonly property bool recited: VerseCardRules.isRecited(sura, ayah, AudioProvider.currentSura,
+                                                              AudioProvider.currentAyah)
+
+    signal optionsRequested
+    signal wordTapped(int wordId)
+
+    implicitHeight: content.implicitHeight + 16
+    color: backgroundOverride.a > 0 ? backgroundOverride
+                                    : VerseCardRules.background(colors, sura, ayah, AudioProvider.currentSura,
+                                                                AudioProvider.currentAyah)
+
+    Column {
+        id: content
+        x: 16
+        y: 4
+        width: card.width - 32
+
+        Item {
+            id: topBar
+            width: parent.width
+            height: 44
+
+            Text {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.ayah
+                color: card.colors.generalText
+                font.pixelSize: 18 * card.textScale
+                font.weight: Font.DemiBold
+            }
+
+            MaterialIcon {
+                id: more
+                objectName: "optionsButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40
+                height: 40
+                name: "more_vert"
+                color: card.colors.generalText
+
+                TapHandler {
+                    onTapped: card.optionsRequested()
+                }
+            }
+        }
+
+        VerseWordsItem {
+            id: arabic
+            objectName: "verseWords"
+            visible: !card.hideBody && UserDataProvider.isArabicOn
+            width: parent.width
+            height: visible ? implicitHeight : 0
+            words: card.words
+            glosses: card.glosses
+            showGloss: VerseCardRules.showGloss(UserDataProvider.isWBWOn, card.hasWords)
+            tajweed: UserDataProvider.isTajweedOn
+            fontFamily: Fonts.family(UserDataProvider.arabicFontFamily)
+            fontSize: UserDataProvider.arabicFontSize * card.textScale
+            glossFontSize: UserDataProvider.transliterationSize * card.textScale
+            textColor: card.colors.generalText
+            highlightColor: VerseCardRules.wordHighlight(card.colors)
+            borderColor: VerseCardRules.glossBorder()
+            highlightedWord: VerseCardRules.recitedWord(card.sura, card.ayah, AudioProvider.currentWordSura,
+                                                        AudioProvider.currentWordAyah,
+                                                        AudioProvider.currentWordNumber)
+            searchText: card.searchText
+            searchColor: card.colors.searchHighlight
+            fillColor: card.color
+
+            TapHandler {
+                // Only verses with word rows answer a tap on a word.
+                enabled: card.hasWords
+                onTapped: point => {
+                    const id = arabic.wordAt(point.position.x, point.position.y)
+                    if (id > 0)
+                        card.wordTapped(id)
+                }
+            }
+        }
+
+        Item {
+            visible: arabic.visible && translationList.visible
+            width: 1
+            height: visible ? 20 : 0
+        }
+
+        Column {
+            id: translationList
+            visible: !card.hideBody && UserDataProvider.isTranslationOn
+            width: parent.width
+
+            Repeater {
+                model: translationList.visible ? card.translations : []
+
+                TranslationItem {
+                    required property var modelData
+                    width: translationList.width
+                    entry: modelData
+                    textSize: UserDataProvider.transliterationSize * card.textScale
+                    textColor: card.colors.generalText
+                }
+            }
+        }
+    }
+}

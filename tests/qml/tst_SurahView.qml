@@ -1,0 +1,93 @@
+import QtQuick
+import QtTest
+import Quran.Core
+import Quran.Ui
+import Quran.TestFixtures
+
+TestCase {
+    id: testCase
+    name: "SurahView"
+    width: 500
+    height: 800
+    visible: true
+    when: windowShown
+
+    Component {
+        id: viewComponent
+        AllSurahPageView {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    function cleanup() {
+        ReadingFixture.setRecitedVerse(AudioProvider, 0, 0)
+    }
+
+    function openAt(suraIndex, ayahIndex, searchText) {
+        const view = createTemporaryObject(viewComponent, testCase, { suraIndex: suraIndex, ayahIndex: ayahIndex,
+                                                                      searchText: searchText || "" })
+        verify(view)
+        tryVerify(() => view.currentPage !== null && view.currentPage.sura === suraIndex + 1
+                  && view.currentPage.settled && view.currentPage.listView.count > 0, 30000)
+        return view
+    }
+
+    function test_openingRecordsTheVerseInTheRecentlyReadList() {
+        openAt(1, 99)
+        const list = UserDataProvider.lastReadSuraAyaList
+        compare(list[list.length - 1], "107")
+    }
+
+    function test_firstVerseHasItsPageMarkerAndHeader_data() {
+        return [
+            { tag: "sura 1 opens without a separate bismillah", sura: 0, bismillah: false, page: "Page 1" },
+            { tag: "sura 2", sura: 1, bismillah: true, page: "Page 2" },
+            { tag: "sura 9 has none", sura: 8, bismillah: false, page: "Page 187" }
+        ]
+    }
+
+    function test_firstVerseHasItsPageMarkerAndHeader(data) {
+        const view = openAt(data.sura, 0)
+        const list = view.currentPage.listView
+        const marker = findChild(list, "pageMarker")
+        verify(marker)
+        compare(marker.children[0].text, data.page)
+        const bismillah = findChild(list, "bismillah")
+        verify(bismillah)
+        compare(bismillah.visible, data.bismillah)
+        verify(findChild(list, "revelationIcon").ready, "the revelation icon is drawn")
+    }
+
+    function test_copyPutsTheVerseOnTheClipboardAndSaysSo() {
+        const view = openAt(0, 0)
+        const button = findChild(view.currentPage.listView, "optionsButton")
+        mouseClick(button)
+        tryCompare(view.optionsSheet, "opened", true)
+        const entry = findChild(view.optionsSheet.item.contentItem, "copyEntry")
+        mouseClick(entry)
+        tryCompare(view.optionsSheet, "opened", false)
+        const notice = findChild(view, "notice")
+        tryCompare(notice, "visible", true)
+        compare(notice.text, "Copied to clipboard")
+        const copied = ReadingFixture.clipboardText()
+        verify(copied.startsWith("Al-Quran 1:1\n\n"), copied)
+        verify(copied.indexOf("Saheeh International") > 0, copied)
+    }
+
+    function test_followsTheRecitationInTheSuraShown() {
+        const view = openAt(1, 0)
+        ReadingFixture.setRecitedVerse(AudioProvider, 2, 40)
+        tryCompare(view.currentPage, "firstVisibleRow", 39, 5000)
+        ReadingFixture.setRecitedVerse(AudioProvider, 3, 1)
+        wait(700)
+        compare(view.state.current, 1, "recitation in another sura leaves the pager")
+    }
+
+    function test_searchMarksTheTextInTranslations() {
+        const view = openAt(0, 0, "Lord")
+        const verses = view.currentPage.verses
+        const entry = verses.data(verses.index(1, 0), SuraVersesModel.TranslationsRole)[0]
+        verify(entry.text.indexOf("font-weight: 700\">Lord</span>") > 0, entry.text)
+    }
+}
