@@ -1,0 +1,369 @@
+// Frame timings of the verse list, which Google Benchmark cannot drive: opens a sura in
+// the real view with the app's state objects, then scrolls it from top to bottom one
+// step per frame, and prints
+//   - open: request → first frame that shows verses (cold: first open in the process;
+//     warm: the same sura again), and the longest stretch the UI thread was busy
+//     while the sura loaded (a 1 ms precise timer measures the gaps between its ticks);
+//   - scroll: per-frame work (the window's update request → frame swapped) as
+//     p50/p95/max, the longest UI-thread stall, and the frames and time it took;
+//   - memory: resident set size after the scroll and its peak.
+//
+// Run from the build's bin directory under X or Xvfb, with the software scene graph:
+//   QT_QUICK_BACKEND=software xvfb-run -a bin/bench_reading_frames [--sura 2]
+//       [--translations 1] [--step 40] [--size 1100x760] [--no-tajweed] [--no-glosses]
+#include "ArbTranslator.h"
+#include "AssetLocator.h"
+#include "AudioProvider.h"
+#include "DataProvider.h"
+#include "DbWorker.h"
+#include "FileUtil.h"
+#include "Localization.h"
+#include "PreferenceStore.h"
+#include "QuranData.h"
+#include "ScrollProvider.h"
+#include "SurahProvider.h"
+#include "ThemeProvider.h"
+#include "Translations.h"
+#include "UserDataProvider.h"
+#include "VerseWordsItem.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(Quran_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Quran_UiPlugin)
+
+namespace {
+
+const char *const kHost = R"(
+import QtQuick
+import QtQuick.Controls
+import Quran.Core
+import Quran.Ui
+
+ApplicationWindow {
+    id: window
+    visible: true
+    property Item view: null
+    Component {
+        id: viewComponent
+        AllSurahPageView { anchors.fill: parent }
+    }
+    function open(suraIndex) {
+        if (view)
+            view.destroy()
+        view = viewComponent.createObject(window.contentItem, { suraIndex: suraIndex, ayahIndex: 0 })
+    }
+    function close() {
+        if (view)
+            view.destroy()
+        view = null
+    }
+    function verseList() {
+        const page = view ? view.currentPage : null
+        return page && !page.verses.loading && page.listView.count > 0 ? page.listView : null
+    }
+}
+)";
+
+qint64 statusKb(const char *field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = std::size_t(std::clamp(p * double(values.size() - 1), 0.0, double(values.size() - 1)));
+    return values[index];
+}
+
+void waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Measures the longest time the UI thread did not get back to its event loop.
+class StallWatch : public QObject
+{
+public:
+    StallWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    double stopMs()
+    {
+        m_timer.stop();
+        return double(m_longest) / 1e6;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// Per-frame work: from the window's update request to the swapped frame.
+class FrameWatch : public QObject
+{
+public:
+    explicit FrameWatch(QQuickWindow *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+        connect(window, &QQuickWindow::frameSwapped, this, [this] {
+            if (m_frameStart >= 0) {
+                m_frames.push_back(double(m_clock.nsecsElapsed() - m_frameStart) / 1e6);
+                m_frameStart = -1;
+            }
+        });
+        m_clock.start();
+    }
+    void reset() { m_frames.clear(); }
+    [[nodiscard]] const std::vector<double> &frames() const { return m_frames; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::UpdateRequest)
+            m_frameStart = m_clock.nsecsElapsed();
+        return false;
+    }
+
+private:
+    QQuickWindow *m_window;
+    QElapsedTimer m_clock;
+    qint64 m_frameStart = -1;
+    std::vector<double> m_frames;
+};
+
+struct OpenResult {
+    double firstFrameMs = 0;
+    double longestStallMs = 0;
+};
+
+OpenResult openSura(QObject *root, QQuickWindow *window, int sura)
+{
+    StallWatch stalls;
+    QElapsedTimer clock;
+    bool shown = false;
+    double firstFrame = 0;
+    auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        QVariant list;
+        QMetaObject::invokeMethod(root, "verseList", Q_RETURN_ARG(QVariant, list));
+        if (!shown && list.value<QQuickItem *>()) {
+            shown = true;
+            firstFrame = double(clock.nsecsElapsed()) / 1e6;
+        }
+    });
+    stalls.start();
+    clock.start();
+    QMetaObject::invokeMethod(root, "open", Q_ARG(QVariant, sura - 1));
+    waitUntil([&] { return shown; }, 20000);
+    // Rows below the first screen are still being built between frames; keep watching.
+    waitUntil([] { return false; }, 1000);
+    QObject::disconnect(connection);
+    return {firstFrame, stalls.stopMs()};
+}
+
+bool installTranslation(const QString &fileName, const QString &filehost)
+{
+    QFile catalogue(AssetLocator::assetPath(QStringLiteral("translation_listv2.json")));
+    if (!catalogue.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonArray entries = QJsonDocument::fromJson(catalogue.readAll()).array();
+    for (const QJsonValue &value : entries) {
+        const Translations entry = Translations::fromJson(value.toObject());
+        if (entry.fileName != fileName)
+            continue;
+        FileUtil::createDirIfNotExists(FileUtil::dirDatabases());
+        return QFile::copy(QDir(filehost).filePath(QStringLiteral("v1/quran/static/translation-db/%1").arg(entry.id)),
+                           entry.getFilePath(FileUtil::dirDatabases()));
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QGuiApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    const QCommandLineOption suraOption(QStringLiteral("sura"), QStringLiteral("Sura to open."), QStringLiteral("n"),
+                                        QStringLiteral("2"));
+    const QCommandLineOption translationsOption(QStringLiteral("translations"),
+                                                QStringLiteral("Translations shown (1 or 2)."), QStringLiteral("n"),
+                                                QStringLiteral("1"));
+    const QCommandLineOption stepOption(QStringLiteral("step"), QStringLiteral("Pixels scrolled per frame."),
+                                        QStringLiteral("px"), QStringLiteral("40"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Window size."), QStringLiteral("WxH"),
+                                        QStringLiteral("1100x760"));
+    const QCommandLineOption noTajweed(QStringLiteral("no-tajweed"), QStringLiteral("Tajweed colours off."));
+    const QCommandLineOption noGlosses(QStringLiteral("no-glosses"), QStringLiteral("Word glosses off."));
+    parser.addOptions({suraOption, translationsOption, stepOption, sizeOption, noTajweed, noGlosses});
+    parser.addHelpOption();
+    parser.process(app);
+    const int sura = parser.value(suraOption).toInt();
+    const int step = parser.value(stepOption).toInt();
+    const QStringList size = parser.value(sizeOption).split(u'x');
+
+    QTemporaryDir profile;
+    FileUtil::setAppSupportDirOverride(profile.path());
+    PreferenceStore prefs(profile.filePath(QStringLiteral("preferences.json")));
+    if (parser.value(translationsOption).toInt() >= 2) {
+        const QString filehost = QDir(AssetLocator::assetsDir()).filePath(QStringLiteral("../../filehost"));
+        if (!installTranslation(QStringLiteral("ur_maududi"), filehost))
+            std::fprintf(stderr, "could not install the second translation from %s\n", qPrintable(filehost));
+        prefs.setStringList(QStringLiteral("translations"), {QStringLiteral("en_sahih"), QStringLiteral("ur_maududi")});
+    }
+    prefs.setBool(QStringLiteral("WORDBYWORD"), !parser.isSet(noGlosses));
+
+    Localization l10n(AssetLocator::assetPath(QStringLiteral("l10n")), &prefs);
+    l10n.start(QStringLiteral("en_US"));
+    Localization::setQmlInstance(&l10n);
+    ArbTranslator translator(&l10n);
+    QCoreApplication::installTranslator(&translator);
+    QuranData::installScript(QuranScript::uthmani);
+
+    DbWorker worker;
+    ThemeProvider theme(&prefs);
+    ThemeProvider::setQmlInstance(&theme);
+    AudioProvider audio(nullptr);
+    AudioProvider::setQmlInstance(&audio);
+    DataProvider data(&prefs, &worker);
+    DataProvider::setQmlInstance(&data);
+    UserDataProvider userData(&prefs);
+    UserDataProvider::setQmlInstance(&userData);
+    userData.setIsTajweedOn(!parser.isSet(noTajweed));
+    SurahProvider surahProvider(nullptr);
+    SurahProvider::setQmlInstance(&surahProvider);
+    ScrollProvider scroll(nullptr);
+    ScrollProvider::setQmlInstance(&scroll);
+    waitUntil([&] { return data.loaded(); }, 60000);
+
+    int exitCode = 0;
+    {
+        QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.loadData(kHost);
+        if (engine.rootObjects().isEmpty())
+            return 1;
+        QObject *root = engine.rootObjects().constFirst();
+        auto *window = qobject_cast<QQuickWindow *>(root);
+        window->resize(size.value(0).toInt(), size.value(1).toInt());
+        waitUntil([&] { return window->isExposed(); }, 5000);
+        waitUntil([] { return false; }, 300);
+
+        std::printf("sura %d, %s, glosses %s, tajweed %s, %lld translation(s), window %dx%d, backend %s\n", sura,
+                    "HAFS", parser.isSet(noGlosses) ? "off" : "on", parser.isSet(noTajweed) ? "off" : "on",
+                    qlonglong(data.selectedTranslations().size()), window->width(), window->height(),
+                    qPrintable(qEnvironmentVariable("QT_QUICK_BACKEND")));
+
+        const OpenResult cold = openSura(root, window, sura);
+        QMetaObject::invokeMethod(root, "close");
+        waitUntil([] { return false; }, 300);
+        const OpenResult warm = openSura(root, window, sura);
+        std::printf("open (cold): first frame %.1f ms after the request, longest UI-thread stall %.1f ms\n",
+                    cold.firstFrameMs, cold.longestStallMs);
+        std::printf("open (warm): first frame %.1f ms after the request, longest UI-thread stall %.1f ms\n",
+                    warm.firstFrameMs, warm.longestStallMs);
+
+        QVariant listValue;
+        QMetaObject::invokeMethod(root, "verseList", Q_RETURN_ARG(QVariant, listValue));
+        auto *list = listValue.value<QQuickItem *>();
+        if (!list) {
+            std::fprintf(stderr, "the verse list did not appear\n");
+            return 1;
+        }
+
+        FrameWatch frames(window);
+        StallWatch stalls;
+        QElapsedTimer clock;
+        const qint64 shapedBefore = VerseWordsItem::shapedWordCount();
+        bool done = false;
+        auto stepper = QObject::connect(window, &QQuickWindow::frameSwapped, list, [&] {
+            const double y = list->property("contentY").toDouble();
+            const double end
+                = list->property("contentHeight").toDouble() + list->property("originY").toDouble() - list->height();
+            if (list->property("atYEnd").toBool() || y >= end) {
+                done = true;
+                return;
+            }
+            list->setProperty("contentY", std::min(y + step, end));
+        });
+        stalls.start();
+        clock.start();
+        list->setProperty("contentY", list->property("contentY").toDouble() + 1);
+        waitUntil([&] { return done; }, 600000);
+        const double elapsed = double(clock.elapsed());
+        const double stall = stalls.stopMs();
+        QObject::disconnect(stepper);
+        const std::vector<double> &times = frames.frames();
+        std::printf("scroll: %zu frames in %.0f ms at %d px/frame; frame work p50 %.2f ms, p95 %.2f ms, max %.2f ms; "
+                    "frames over 16.7 ms: %zu; longest UI-thread stall %.1f ms; words shaped %lld\n",
+                    times.size(), elapsed, step, percentile(times, 0.5), percentile(times, 0.95),
+                    times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()),
+                    size_t(std::count_if(times.begin(), times.end(), [](double t) { return t > 16.7; })), stall,
+                    qlonglong(VerseWordsItem::shapedWordCount() - shapedBefore));
+        if (!done) {
+            std::fprintf(stderr, "the scroll did not reach the end\n");
+            exitCode = 1;
+        }
+        std::printf("memory: RSS %.1f MB after the scroll, peak %.1f MB\n", double(statusKb("VmRSS:")) / 1024.0,
+                    double(statusKb("VmHWM:")) / 1024.0);
+    }
+    QCoreApplication::removeTranslator(&translator);
+    Localization::setQmlInstance(nullptr);
+    return exitCode;
+}
