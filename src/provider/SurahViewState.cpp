@@ -1,5 +1,6 @@
 #include "SurahViewState.h"
 
+#include "AnalyticsManager.h"
 #include "AudioProvider.h"
 #include "ScrollProvider.h"
 #include "SuraList.h"
@@ -83,6 +84,15 @@ void SurahViewState::goToAyah(int suraIndex, int ayahIndex)
     }
     if (m_surahProvider)
         m_surahProvider->setSuraScrollTarget(suraIndex, std::max(ayahIndex, 0));
+}
+
+void SurahViewState::jumpFromDialog(int suraIndex, int ayahIndex, int pageIndex)
+{
+    AnalyticsManager::monitor().forEvent(QStringLiteral("Jump Ayah Viewed"), QStringLiteral("Surah Viewed"),
+                                         {{QStringLiteral("surah"), QString::number(suraIndex + 1)},
+                                          {QStringLiteral("ayah"), QString::number(ayahIndex + 1)},
+                                          {QStringLiteral("page"), QString::number(pageIndex + 1)}});
+    goToAyah(suraIndex, ayahIndex);
 }
 
 void SurahViewState::pageSwiped(int page)

@@ -52,6 +52,8 @@ public:
     // Shows the sura (jumping there without animation when it is another one) and asks
     // its list to scroll to the verse. Ends auto-scroll first.
     Q_INVOKABLE void goToAyah(int suraIndex, int ayahIndex);
+    // The answer of the go-to dialog: reported, then goToAyah.
+    Q_INVOKABLE void jumpFromDialog(int suraIndex, int ayahIndex, int pageIndex);
     // The reader swiped to a page: its neighbours start from the top when they come back.
     Q_INVOKABLE void pageSwiped(int page);
     Q_INVOKABLE int targetFor(int page) const;

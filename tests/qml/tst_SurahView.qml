@@ -15,7 +15,6 @@ TestCase {
     Component {
         id: viewComponent
         AllSurahPageView {
-            width: testCase.width
             height: testCase.height
         }
     }
@@ -24,9 +23,10 @@ TestCase {
         ReadingFixture.setRecitedVerse(AudioProvider, 0, 0)
     }
 
-    function openAt(suraIndex, ayahIndex, searchText) {
+    function openAt(suraIndex, ayahIndex, searchText, width) {
         const view = createTemporaryObject(viewComponent, testCase, { suraIndex: suraIndex, ayahIndex: ayahIndex,
-                                                                      searchText: searchText || "" })
+                                                                      searchText: searchText || "",
+                                                                      width: width || testCase.width })
         verify(view)
         tryVerify(() => view.currentPage !== null && view.currentPage.sura === suraIndex + 1
                   && view.currentPage.settled && view.currentPage.listView.count > 0, 30000)
@@ -82,6 +82,24 @@ TestCase {
         ReadingFixture.setRecitedVerse(AudioProvider, 3, 1)
         wait(700)
         compare(view.state.current, 1, "recitation in another sura leaves the pager")
+    }
+
+    function test_wideWindowsListTheSurasBesideTheText_data() {
+        return [
+            { tag: "narrow", width: 500, list: false, title: true },
+            { tag: "wide", width: 900, list: true, title: false }
+        ]
+    }
+
+    function test_wideWindowsListTheSurasBesideTheText(data) {
+        const view = openAt(1, 0, "", data.width)
+        compare(view.suraList.active, data.list)
+        compare(findChild(view, "suraTitle").visible, data.title)
+        if (!data.list)
+            return
+        view.suraList.item.selected(4)
+        compare(view.state.current, 4)
+        tryVerify(() => view.currentPage.sura === 5 && view.currentPage.settled, 30000)
     }
 
     function test_searchMarksTheTextInTranslations() {

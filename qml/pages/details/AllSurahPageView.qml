@@ -17,6 +17,7 @@ Page {
     readonly property alias state: pagerState
     readonly property alias pager: pager
     readonly property alias optionsSheet: optionsSheet
+    readonly property alias suraList: leftBar
     readonly property AppColors colors: ThemeProvider.colors
     readonly property bool wide: TextScaling.isWide(width)
     readonly property real textScale: TextScaling.factor(width)
@@ -26,6 +27,29 @@ Page {
 
     function goToAyah(sura: int, ayah: int) {
         pagerState.goToAyah(sura, ayah)
+    }
+
+    function openGoTo() {
+        goToLoader.active = true
+        goToLoader.item.show(pagerState.current, currentPage ? currentPage.firstVisibleRow : 0)
+    }
+
+    Connections {
+        target: pagerState
+        function onCurrentChanged() {
+            if (leftBar.item)
+                leftBar.item.scrollTo(pagerState.current)
+        }
+    }
+
+    // The go-to dialog is made the first time it is asked for.
+    Loader {
+        id: goToLoader
+        active: false
+        sourceComponent: GoToAyah {
+            parent: Overlay.overlay
+            onDone: (suraIndex, ayahIndex, pageIndex) => pagerState.jumpFromDialog(suraIndex, ayahIndex, pageIndex)
+        }
     }
 
     background: Rectangle {
@@ -72,27 +96,57 @@ Page {
             }
         }
 
-        Text {
+        // On narrow windows the sura's name; tapping it opens the go-to dialog.
+        Row {
+            id: title
             objectName: "suraTitle"
             visible: !view.wide
             anchors.left: back.right
             anchors.leftMargin: 12
-            anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("ar_sura_" + pagerState.current)
-            color: "white"
-            font.pixelSize: 18 * view.textScale
-            font.weight: Font.DemiBold
-            elide: Text.ElideRight
+            spacing: 4
+
+            Text {
+                id: titleText
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("ar_sura_" + pagerState.current)
+                color: "white"
+                font.pixelSize: 18 * view.textScale
+                font.weight: Font.DemiBold
+            }
+            TintedIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                source: "qrc:/images/menu_down.svg"
+                color: "white"
+            }
+            TapHandler {
+                onTapped: view.openGoTo()
+            }
         }
     }
 
     Row {
         anchors.fill: parent
 
+        // The suras beside the text on wide windows; picking one shows it from its start.
+        Loader {
+            id: leftBar
+            active: view.wide
+            visible: active
+            width: active ? view.width * 0.2 : 0
+            height: parent.height
+            sourceComponent: SuraListLeftBar {
+                type: "Sura"
+                selectedIndex: pagerState.current
+                onSelected: index => view.goToAyah(index, 0)
+            }
+        }
+
         Item {
             id: pagerArea
-            width: view.wide ? view.width * 0.8 : view.width
+            width: view.wide ? view.width * 0.6 : view.width
             height: parent.height
 
             ListView {
