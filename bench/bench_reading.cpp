@@ -14,11 +14,14 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -95,6 +98,41 @@ BENCHMARK(BM_ShapeVerse)
     ->Args({282, 1})
     ->Args({255, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// Painting a shaped verse, as a card's first frame does: 2:282 with and without tajweed.
+void BM_DrawVerse(benchmark::State &state)
+{
+    if (!ready(state))
+        return;
+    const bool tajweed = state.range(0) != 0;
+    const QStringList words
+        = SuraVersesModel::splitWords(sura2().verses.at(281).text, ArabicFont::hafs, QuranScript::uthmani);
+    QFont font(sura2().family);
+    font.setPixelSize(28);
+    std::vector<std::unique_ptr<ArabicWordLayout>> layouts;
+    for (const QString &word : words) {
+        layouts.push_back(std::make_unique<ArabicWordLayout>(
+            word, font, tajweed ? TajweedColorizer::layoutFormats(word) : QList<QTextLayout::FormatRange> {}));
+    }
+    QImage image(700, 1600, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        qreal x = 650;
+        qreal y = 40;
+        for (const auto &layout : layouts) {
+            const qreal w = layout->boundingRect().width();
+            if (x - w < 0) {
+                x = 650;
+                y += 60;
+            }
+            layout->draw(&painter, QPointF(x - w, y));
+            x -= w + 10;
+        }
+    }
+}
+BENCHMARK(BM_DrawVerse)->ArgName("tajweed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SanitizeTafsir(benchmark::State &state)
 {

@@ -97,6 +97,7 @@ TestCase {
         compare(findChild(view, "suraTitle").visible, data.title)
         if (!data.list)
             return
+        tryVerify(() => view.suraList.status === Loader.Ready)
         view.suraList.item.selected(4)
         compare(view.state.current, 4)
         tryVerify(() => view.currentPage.sura === 5 && view.currentPage.settled, 30000)

@@ -131,9 +131,11 @@ Page {
         anchors.fill: parent
 
         // The suras beside the text on wide windows; picking one shows it from its start.
+        // Built in steps between frames, so it does not hold up the verses.
         Loader {
             id: leftBar
             active: view.wide
+            asynchronous: true
             visible: active
             width: active ? view.width * 0.2 : 0
             height: parent.height
