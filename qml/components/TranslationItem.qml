@@ -17,6 +17,8 @@ Column {
     Text {
         width: item.width
         text: item.entry.title
+        // At the start of the line: mirrored in a right-to-left interface.
+        horizontalAlignment: Text.AlignLeft
         color: "grey"
         font.pixelSize: VerseCardRules.titleSize(item.textSize)
         elide: Text.ElideRight

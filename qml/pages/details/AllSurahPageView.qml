@@ -65,6 +65,9 @@ Page {
         onJumpRequested: page => pager.currentIndex = page
     }
 
+    // However the reader leaves (the back button, the Back key), auto-scroll ends with the view.
+    StackView.onRemoved: ScrollProvider.endScrolling()
+
     Component.onCompleted: {
         pagerState.open(suraIndex, ayahIndex)
         pager.currentIndex = pagerState.current
