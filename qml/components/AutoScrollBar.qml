@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quran.Core
+
+// The hands-free reading controls, shown along the bottom of a reading view while
+// auto-scroll mode is on.
+Rectangle {
+    id: bar
+
+    implicitHeight: 50
+    color: ThemeProvider.colors.appPrimary
+
+    component BarButton: ToolButton {
+        id: button
+        property url iconSource
+        property string iconName
+        implicitWidth: 44
+        implicitHeight: 44
+        focusPolicy: Qt.TabFocus
+        contentItem: Item {
+            TintedIcon {
+                anchors.centerIn: parent
+                width: 22
+                height: 22
+                visible: button.iconSource.toString() !== ""
+                source: button.iconSource
+                color: "white"
+            }
+            MaterialIcon {
+                anchors.centerIn: parent
+                visible: button.iconName !== ""
+                name: button.iconName
+                size: 26
+                color: "white"
+            }
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 4
+
+        BarButton {
+            iconName: ScrollProvider.running ? "pause" : "play_arrow"
+            Accessible.name: ScrollProvider.running ? "Pause" : "Play"
+            onClicked: ScrollProvider.toggleScrolling()
+        }
+        BarButton {
+            iconSource: "qrc:/images/back_to_start.svg"
+            Accessible.name: "Back to start"
+            onClicked: ScrollProvider.scrollToTop()
+        }
+        Item { Layout.fillWidth: true }
+        BarButton {
+            iconSource: "qrc:/images/subtract.svg"
+            Accessible.name: "Slower"
+            onClicked: ScrollProvider.decreaseSpeed()
+        }
+        Label {
+            text: ScrollProvider.timeLeftText
+            color: "white"
+            font.pixelSize: 12
+        }
+        BarButton {
+            iconSource: "qrc:/images/add.svg"
+            Accessible.name: "Faster"
+            onClicked: ScrollProvider.increaseSpeed()
+        }
+        Item { Layout.fillWidth: true }
+        BarButton {
+            iconSource: "qrc:/images/cross-close.svg"
+            Accessible.name: "Stop auto-scroll"
+            onClicked: ScrollProvider.endScrolling()
+        }
+    }
+}
