@@ -21,6 +21,7 @@ TestCase {
 
     function cleanup() {
         ReadingFixture.setRecitedVerse(AudioProvider, 0, 0)
+        ScrollProvider.endScrolling()
     }
 
     function openAt(suraIndex, ayahIndex, searchText, width) {
@@ -101,6 +102,22 @@ TestCase {
         view.suraList.item.selected(4)
         compare(view.state.current, 4)
         tryVerify(() => view.currentPage.sura === 5 && view.currentPage.settled, 30000)
+    }
+
+    function test_autoScrollMovesTheListAndHoldsThePager() {
+        const view = openAt(1, 0)
+        const list = view.currentPage.listView
+        verify(ScrollProvider.endOffset > 0, "the list reported how far it can scroll")
+        const button = findChild(view, "autoScrollButton")
+        verify(button.visible)
+        mouseClick(button)
+        verify(ScrollProvider.scrollMode)
+        verify(!button.visible)
+        verify(!view.pager.interactive, "no swiping to another sura meanwhile")
+        const start = list.contentY
+        tryVerify(() => list.contentY > start + 5, 5000)
+        view.state.goToAyah(3, 0)
+        verify(!ScrollProvider.scrollMode, "a jump ends auto-scroll")
     }
 
     function test_searchMarksTheTextInTranslations() {

@@ -188,6 +188,39 @@ Page {
                     onOptionsRequested: (row, sura, ayah) => optionsSheet.openFor(verses, row, sura, ayah)
                 }
             }
+
+            // Hands-free reading: the controls while it runs, the button that starts it otherwise.
+            Loader {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                active: ScrollProvider.scrollMode
+                sourceComponent: AutoScrollBar {}
+            }
+
+            Rectangle {
+                id: scrollButton
+                objectName: "autoScrollButton"
+                visible: !ScrollProvider.scrollMode
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 16
+                width: 52
+                height: 52
+                radius: 26
+                color: view.colors.set2
+
+                TintedIcon {
+                    anchors.centerIn: parent
+                    width: 26
+                    height: 26
+                    source: "qrc:/images/scroll_while_play.svg"
+                    color: "white"
+                }
+                TapHandler {
+                    onTapped: ScrollProvider.startScrolling()
+                }
+            }
         }
 
         // The reading column stays readable on wide windows: a margin with a thin rule.
