@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QtConcurrent/QtConcurrentRun>
 
 TintedIcon::TintedIcon(QQuickItem *parent)
     : QQuickPaintedItem(parent)
@@ -37,26 +38,40 @@ void TintedIcon::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
 
 void TintedIcon::render()
 {
-    const bool wasReady = ready();
-    m_image = {};
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize size = (boundingRect().size() * ratio).toSize();
-    if (!m_source.isEmpty() && !size.isEmpty()) {
-        const QString path
-            = m_source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + m_source.path() : m_source.toLocalFile();
+    const quint64 generation = ++m_generation;
+    if (m_source.isEmpty() || size.isEmpty()) {
+        setImage({});
+        return;
+    }
+    const QString path
+        = m_source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + m_source.path() : m_source.toLocalFile();
+    const QColor colour = m_color;
+    // Decoding the first icon loads the image plugin; none of it belongs on the UI thread.
+    QtConcurrent::run([path, size, colour, ratio] {
         QImageReader reader(path);
         reader.setScaledSize(size);
         QImage image = reader.read();
-        if (!image.isNull()) {
-            image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QPainter tint(&image);
-            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            tint.fillRect(image.rect(), m_color);
-            tint.end();
-            image.setDevicePixelRatio(ratio);
-            m_image = image;
-        }
-    }
+        if (image.isNull())
+            return image;
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter tint(&image);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(image.rect(), colour);
+        tint.end();
+        image.setDevicePixelRatio(ratio);
+        return image;
+    }).then(this, [this, generation](const QImage &image) {
+        if (generation == m_generation)
+            setImage(image);
+    });
+}
+
+void TintedIcon::setImage(const QImage &image)
+{
+    const bool wasReady = ready();
+    m_image = image;
     if (wasReady != ready())
         Q_EMIT readyChanged();
     update();

@@ -9,6 +9,7 @@
 // One of the app's single-colour icons drawn in a theme colour. The icons are drawn in
 // black; the item renders the file at its own size and paints the colour through the
 // icon's shape, which needs no shader and so works on the software scene graph too.
+// The file is decoded off the UI thread; the icon appears when it is ready.
 class TintedIcon : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -39,8 +40,10 @@ protected:
 
 private:
     void render();
+    void setImage(const QImage &image);
 
     QUrl m_source;
     QColor m_color {Qt::black};
     QImage m_image; // the tinted icon at the item's pixel size
+    quint64 m_generation = 0;
 };

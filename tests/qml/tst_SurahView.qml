@@ -57,7 +57,7 @@ TestCase {
         const bismillah = findChild(list, "bismillah")
         verify(bismillah)
         compare(bismillah.visible, data.bismillah)
-        verify(findChild(list, "revelationIcon").ready, "the revelation icon is drawn")
+        tryVerify(() => findChild(list, "revelationIcon").ready, 5000, "the revelation icon is drawn")
     }
 
     function test_copyPutsTheVerseOnTheClipboardAndSaysSo() {
