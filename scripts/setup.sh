@@ -22,6 +22,7 @@ run_pkgs=(
     qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtmultimedia
+    libqt6svg6
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-hosny-amiri fonts-material-design-icons-iconfont fonts-paktype fonts-dejavu-core
 )
