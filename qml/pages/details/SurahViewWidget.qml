@@ -181,8 +181,6 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: false
 
-        ScrollBar.vertical: ScrollBar {}
-
         delegate: Column {
             id: entry
 
@@ -242,5 +240,12 @@ Item {
                 onOptionsRequested: page.optionsRequested(entry.index, entry.sura, entry.ayah)
             }
         }
+    }
+
+    // Long suras are crossed by dragging the arrow thumb rather than flicking.
+    DraggableScrollbar {
+        anchors.fill: list
+        list: list
+        color: page.colors.appPrimary
     }
 }
