@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Quran reader"));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption profile(QStringList{QStringLiteral("p"), QStringLiteral("profile")},
+    const QCommandLineOption profile(QStringList {QStringLiteral("p"), QStringLiteral("profile")},
                                      QStringLiteral("Keep settings, databases and audio in <dir> instead of the "
                                                     "platform's application-support directory."),
                                      QStringLiteral("dir"));
@@ -38,12 +38,16 @@ int main(int argc, char *argv[])
                                     QStringLiteral("With --sura: mark <text> in every verse, as a search result does."),
                                     QStringLiteral("text"));
     const QCommandLineOption tajweed(QStringLiteral("tajweed"), QStringLiteral("Start with tajweed colours on."));
-    parser.addOptions({sura, ayah, search, tajweed});
+    const QCommandLineOption page(QStringLiteral("page"),
+                                  QStringLiteral("Open the mushaf page view at page <n> of the script in use."),
+                                  QStringLiteral("n"));
+    parser.addOptions({sura, ayah, search, tajweed, page});
     parser.process(app);
     if (parser.isSet(profile))
         FileUtil::setAppSupportDirOverride(parser.value(profile));
     LaunchOptions launch(parser.value(sura).toInt(), parser.value(ayah).toInt(), parser.value(search),
                          parser.isSet(tajweed));
+    launch.setPage(parser.value(page).toInt());
     LaunchOptions::setQmlInstance(&launch);
 
     FileLogger::shared().println(QStringLiteral("Starting ") + QGuiApplication::applicationVersion());

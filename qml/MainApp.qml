@@ -55,6 +55,8 @@ ApplicationWindow {
             UserDataProvider.setIsTajweedOn(true)
         if (LaunchOptions.opensSura)
             Routes.openVerseList(LaunchOptions.sura - 1, LaunchOptions.ayah - 1, LaunchOptions.searchText)
+        else if (LaunchOptions.page > 0)
+            Routes.openPage(LaunchOptions.page - 1)
     }
 
     // Secondary screens open on top of the current one; a screen that asks to close

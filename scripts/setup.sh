@@ -24,7 +24,7 @@ run_pkgs=(
     qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtmultimedia
     libqt6svg6
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    fonts-hosny-amiri fonts-material-design-icons-iconfont fonts-paktype fonts-dejavu-core
+    fonts-hosny-amiri fonts-arabeyes fonts-material-design-icons-iconfont fonts-paktype fonts-dejavu-core
 )
 test_pkgs=(xvfb xauth)
 

@@ -1,10 +1,15 @@
 import QtQuick
 import Quran.Core
 
-// The head of a sura's first verse: where it was revealed and how many verses it has,
-// then the bismillah for every sura that does not open with it or go without it.
+// The head of a sura's first verse: in the page view its name, calligraphed, and its
+// meaning; where it was revealed and how many verses it has; then the bismillah for
+// every sura that does not open with it or go without it.
 Column {
     id: header
+
+    // 1-based; with a title the name block is shown.
+    property int sura: 0
+    property string title: ""
 
     property bool meccan: true
     property string ayahCountText: ""
@@ -12,6 +17,35 @@ Column {
     property real textScale: 1
 
     readonly property AppColors colors: ThemeProvider.colors
+
+    Rectangle {
+        objectName: "suraName"
+        visible: header.title !== ""
+        width: header.width
+        height: visible ? nameColumn.implicitHeight + 16 : 0
+        color: header.colors.ayahOdd
+
+        Column {
+            id: nameColumn
+            anchors.centerIn: parent
+            spacing: 2
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: header.title
+                color: header.colors.generalText
+                font.family: Fonts.suraNameFamily()
+                font.pixelSize: 36 * header.textScale
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: header.sura > 0 ? qsTr("sura_" + (header.sura - 1)) : ""
+                color: header.colors.generalText
+                font.pixelSize: 16 * header.textScale
+                font.weight: Font.Medium
+            }
+        }
+    }
 
     Rectangle {
         width: header.width

@@ -47,8 +47,21 @@ QString FontRegistry::family(ArabicFont font)
 {
     auto it = m_families.constFind(font);
     if (it == m_families.constEnd())
-        it = m_families.insert(font, resolve(font));
+        it = m_families.insert(font, resolve(candidates(font), arabicFontStoredName(font)));
     return *it;
+}
+
+QString FontRegistry::suraNameFamily()
+{
+    // A thuluth face stands in for the calligraphed names of a printed mushaf; the
+    // book face keeps the names legible where it is missing.
+    if (m_suraNameFamily.isEmpty()) {
+        m_suraNameFamily = resolve(QList<Candidate> {{Candidate::Bundled, QStringLiteral("ae_Tholoth.ttf")},
+                                                     {Candidate::System, QStringLiteral("Tholoth")}}
+                                       + candidates(ArabicFont::kitab),
+                                   QStringLiteral("sura names"));
+    }
+    return m_suraNameFamily;
 }
 
 QString FontRegistry::family(const QString &storedName)
@@ -122,19 +135,19 @@ QList<FontRegistry::Candidate> FontRegistry::candidates(ArabicFont font)
     return amiriQuran;
 }
 
-QString FontRegistry::resolve(ArabicFont font)
+QString FontRegistry::resolve(const QList<Candidate> &candidates, const QString &what)
 {
-    for (const Candidate &candidate : candidates(font)) {
+    for (const Candidate &candidate : candidates) {
         const QString family = candidate.kind == Candidate::Bundled
             ? registerFile(candidate.name)
             : (m_hasSystemFamily(candidate.name) ? candidate.name : QString());
         if (!family.isEmpty()) {
-            qCDebug(lcFonts) << "Font" << arabicFontStoredName(font) << "drawn with" << family;
+            qCDebug(lcFonts) << "Font" << what << "drawn with" << family;
             return family;
         }
     }
     const QString general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    qCWarning(lcFonts) << "No font found for" << arabicFontStoredName(font) << "- using" << general;
+    qCWarning(lcFonts) << "No font found for" << what << "- using" << general;
     return general;
 }
 

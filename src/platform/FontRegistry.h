@@ -22,6 +22,7 @@ class QJSEngine;
 //   Amiri, MeQuran                    Amiri Quran (system, else the shipped copy)
 //   Noorehira, Noorehuda, NooreHidayat the bundled noorehira, else PakType Naskh Basic
 //   Kitab                             Amiri, the book face, for Arabic inside translations
+//   sura names (suraNameFamily)       Tholoth, a thuluth face, else the Kitab chain
 class FontRegistry : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] QString family(ArabicFont font);
     // For a stored name; names outside the table are read as HAFS, as the preference is.
     Q_INVOKABLE QString family(const QString &storedName);
+    // The calligraphic face the sura names of the headers are set in.
+    Q_INVOKABLE QString suraNameFamily();
 
     // The shipped Uthmani text writes the open tanween at the code points the KFGQPC font
     // draws them at: U+0657, U+065E and U+0656, which Unicode names inverted damma, fatha
@@ -62,7 +65,7 @@ private:
     };
 
     [[nodiscard]] static QList<Candidate> candidates(ArabicFont font);
-    [[nodiscard]] QString resolve(ArabicFont font);
+    [[nodiscard]] QString resolve(const QList<Candidate> &candidates, const QString &what);
     [[nodiscard]] QString registerFile(const QString &fileName);
 
     QString m_fontsDir;
@@ -70,4 +73,5 @@ private:
     QHash<ArabicFont, QString> m_families;
     QHash<QString, QString> m_registered; // path → family ("" when it failed)
     QString m_kfgqpcFamily; // set once the KFGQPC file is registered
+    QString m_suraNameFamily;
 };

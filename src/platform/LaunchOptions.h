@@ -4,12 +4,15 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
+
 class QQmlEngine;
 class QJSEngine;
 
 // Where the command line asks the reader to open: "--sura N" (with "--ayah M" and
-// "--search TEXT") goes straight to the verse list of sura N. A deep link for scripts,
-// screenshots and debugging; without it the app starts at home.
+// "--search TEXT") goes straight to the verse list of sura N, "--page N" to the mushaf
+// page view at page N. A deep link for scripts, screenshots and debugging; without it
+// the app starts at home.
 class LaunchOptions : public QObject
 {
     Q_OBJECT
@@ -19,6 +22,8 @@ class LaunchOptions : public QObject
     Q_PROPERTY(int ayah READ ayah CONSTANT)
     Q_PROPERTY(QString searchText READ searchText CONSTANT)
     Q_PROPERTY(bool opensSura READ opensSura CONSTANT)
+    // 1-based page of the script in force, 0 for none; the page view clamps it.
+    Q_PROPERTY(int page READ page CONSTANT)
     // "--tajweed": start with tajweed colours on (the setting is not kept between runs).
     Q_PROPERTY(bool tajweed READ tajweed CONSTANT)
 
@@ -35,10 +40,14 @@ public:
     [[nodiscard]] QString searchText() const { return m_searchText; }
     [[nodiscard]] bool opensSura() const { return m_sura > 0; }
     [[nodiscard]] bool tajweed() const { return m_tajweed; }
+    [[nodiscard]] int page() const { return m_page; }
+    // Set before the views load.
+    void setPage(int page) { m_page = std::max(page, 0); }
 
 private:
     int m_sura;
     int m_ayah;
     QString m_searchText;
     bool m_tajweed;
+    int m_page = 0;
 };

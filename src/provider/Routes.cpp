@@ -1,7 +1,5 @@
 #include "Routes.h"
 
-#include "QuranInfo.h"
-
 #include <QJSEngine>
 #include <QQmlEngine>
 
@@ -54,8 +52,7 @@ void Routes::openVerseList(int suraIndex, int ayahIndex, const QString &searchTe
 
 void Routes::openPage(int pageIndex)
 {
-    const SuraAyah first = QuranInfo::getSuraAyahStartOfPage(pageIndex + 1);
-    openVerseList(first.sura - 1, std::max(first.ayah, 1) - 1);
+    openRoute(QString::fromLatin1(kPageViewUrl), {{QStringLiteral("pageIndex"), std::max(pageIndex, 0)}});
 }
 
 void Routes::back()

@@ -21,6 +21,7 @@ class Routes : public QObject
 public:
     // The reading views, by their address in the views module.
     static constexpr const char *kVerseListUrl = "qrc:/Quran/Ui/pages/details/AllSurahPageView.qml";
+    static constexpr const char *kPageViewUrl = "qrc:/Quran/Ui/pages/details/AllSurahPageModeView.qml";
     static constexpr const char *kSettingsUrl = "qrc:/Quran/Ui/pages/settings/SettingsPage.qml";
 
     explicit Routes(QObject *parent);
@@ -35,7 +36,7 @@ public:
     Q_INVOKABLE void pushSettingsPage();
     // The verse list at a sura and ayah, both from 0.
     Q_INVOKABLE void openVerseList(int suraIndex, int ayahIndex, const QString &searchText = {});
-    // Until a page view exists, a page opens the verse list at the page's first verse.
+    // The mushaf page view at a page index (page − 1).
     Q_INVOKABLE void openPage(int pageIndex);
     // Closes the page on top.
     Q_INVOKABLE void back();

@@ -4,6 +4,7 @@
 #include "DataProvider.h"
 #include "HtmlSanitizer.h"
 #include "LogCategories.h"
+#include "QuranData.h"
 #include "QuranInfo.h"
 #include "SearchHighlighter.h"
 #include "SuraAyah.h"
@@ -60,6 +61,11 @@ QHash<int, QByteArray> SuraVersesModel::roleNames() const
         {PageMarkerRole, "pageMarker"},
         {PageMarkerTextRole, "pageMarkerText"},
         {IsFirstRole, "isFirst"},
+        {StartsSuraRole, "startsSura"},
+        {SuraMeccanRole, "suraMeccan"},
+        {SuraAyahCountTextRole, "suraAyahCountText"},
+        {SuraShowsBismillahRole, "suraShowsBismillah"},
+        {SuraTitleRole, "suraTitle"},
     };
 }
 
@@ -89,6 +95,9 @@ QVariant SuraVersesModel::data(const QModelIndex &index, int role) const
         return translationEntriesOf(row);
     case PageMarkerRole:
     case PageMarkerTextRole: {
+        // A page is its own marker.
+        if (m_page > 0)
+            return role == PageMarkerRole ? QVariant(0) : QVariant(QString());
         if (!row.pageMarker)
             row.pageMarker = pageStartingAt(row.verse.sura, row.verse.ayah);
         if (role == PageMarkerRole)
@@ -97,6 +106,20 @@ QVariant SuraVersesModel::data(const QModelIndex &index, int role) const
     }
     case IsFirstRole:
         return index.row() == 0;
+    case StartsSuraRole:
+        return row.verse.ayah == 1;
+    case SuraMeccanRole: {
+        const Sura *sura = SuraList::bySura(row.verse.sura);
+        return sura && sura->type == SuraType::meccan;
+    }
+    case SuraAyahCountTextRole:
+        return QuranInfo::getLocalisedString(QuranInfo::getAyahCount(row.verse.sura));
+    case SuraShowsBismillahRole:
+        return row.verse.sura != 1 && row.verse.sura != 9;
+    case SuraTitleRole: {
+        const Sura *sura = SuraList::bySura(row.verse.sura);
+        return sura ? sura->title() : QString();
+    }
     default:
         return {};
     }
@@ -129,6 +152,15 @@ void SuraVersesModel::setSura(int sura)
         return;
     m_sura = sura;
     Q_EMIT suraChanged();
+    reload();
+}
+
+void SuraVersesModel::setPage(int page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    Q_EMIT pageChanged();
     reload();
 }
 
@@ -245,7 +277,8 @@ void SuraVersesModel::forgetDerived(bool words, bool translations)
 
 void SuraVersesModel::reload()
 {
-    if (!m_complete || !m_data || !SuraList::bySura(m_sura))
+    const bool pageMode = m_page > 0;
+    if (!m_complete || !m_data || (pageMode ? m_page > QuranData::pageCount() : !SuraList::bySura(m_sura)))
         return;
     const quint64 generation = ++m_generation;
     clearRows();
@@ -265,11 +298,18 @@ void SuraVersesModel::reload()
         }
         return;
     }
+    if (pageMode)
+        readPage(generation);
+    else
+        readSura(generation);
+}
 
+void SuraVersesModel::readSura(quint64 generation)
+{
     const int sura = m_sura;
     QPointer<DataProvider> data = m_data;
-    auto failed = [this, sura](const std::exception &error) {
-        // The page keeps its loading state: there is nothing sensible to show.
+    auto failed = [sura](const std::exception &error) {
+        // The list keeps its loading state: there is nothing sensible to show.
         qCWarning(lcContent).noquote() << "Reading sura" << sura << "failed:" << error.what();
     };
     m_data->getArabicVerses(sura)
@@ -304,12 +344,58 @@ void SuraVersesModel::reload()
         .onFailed(this, failed);
 }
 
+void SuraVersesModel::readPage(quint64 generation)
+{
+    const int page = m_page;
+    const QList<int> ids = QuranInfo::getSuraAyahIdsPageBounds(page);
+    if (ids.isEmpty()) {
+        // The IndoPak cover page holds no verse of its own.
+        setContent({}, {}, {});
+        return;
+    }
+    const int first = ids.constFirst();
+    const int last = ids.constLast();
+    QPointer<DataProvider> data = m_data;
+    auto failed = [page](const std::exception &error) {
+        qCWarning(lcContent).noquote() << "Reading page" << page << "failed:" << error.what();
+    };
+    m_data->getArabicVersesByIdRange(first, last)
+        .then(this,
+              [this, data, page, ids, first, last, generation, failed](const QList<Verse> &verses) {
+                  if (generation != m_generation || !data)
+                      return;
+                  data->getAllTranslationsBySuraAyahIdStartEnd(first, last)
+                      .then(this,
+                            [this, data, page, ids, generation, verses](const QList<QList<Translation>> &translations) {
+                                if (generation != m_generation || !data)
+                                    return;
+                                data->getWordTranslationData(ids)
+                                    .then(this,
+                                          [this, generation, verses, translations](const QList<Word> &words) {
+                                              if (generation == m_generation)
+                                                  setContent(verses, translations, words);
+                                          })
+                                    .onFailed(
+                                        this,
+                                        [this, page, generation, verses, translations](const std::exception &error) {
+                                            qCWarning(lcContent).noquote()
+                                                << "No word rows for page" << page << ":" << error.what();
+                                            if (generation == m_generation)
+                                                setContent(verses, translations, {});
+                                        });
+                            })
+                      .onFailed(this, failed);
+              })
+        .onFailed(this, failed);
+}
+
 void SuraVersesModel::setContent(const QList<Verse> &verses, const QList<QList<Translation>> &translations,
                                  const QList<Word> &words)
 {
-    QHash<int, QList<Word>> byAyah;
+    // A page's rows come from several suras, so words are matched by sura and ayah.
+    QHash<int, QList<Word>> byVerse;
     for (const Word &word : words)
-        byAyah[word.ayah].append(word);
+        byVerse[SuraAyah(word.sura, word.ayah).toId()].append(word);
 
     beginResetModel();
     m_rows.clear();
@@ -321,7 +407,7 @@ void SuraVersesModel::setContent(const QList<Verse> &verses, const QList<QList<T
             if (i < list.size())
                 row.translations.append(list.at(i));
         }
-        row.words = byAyah.value(row.verse.ayah);
+        row.words = byVerse.value(SuraAyah(row.verse.sura, row.verse.ayah).toId());
         m_rows.push_back(std::move(row));
     }
     endResetModel();
@@ -351,6 +437,21 @@ int SuraVersesModel::rowForAyahIndex(int ayahIndex) const
     if (m_rows.empty())
         return -1;
     return std::clamp(ayahIndex, 0, int(m_rows.size()) - 1);
+}
+
+int SuraVersesModel::rowForVerseId(int verseId) const
+{
+    if (m_rows.empty())
+        return -1;
+    const Verse &first = m_rows.front().verse;
+    const int row = verseId - SuraAyah(first.sura, first.ayah).toId();
+    return row >= 0 && std::size_t(row) < m_rows.size() ? row : -1;
+}
+
+int SuraVersesModel::rowForVerse(int sura, int ayah) const
+{
+    const SuraAyah verse(sura, ayah);
+    return verse.isValidSuraAyah() ? rowForVerseId(verse.toId()) : -1;
 }
 
 const QStringList &SuraVersesModel::arabicWordsOf(const Row &row) const

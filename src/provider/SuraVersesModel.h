@@ -19,11 +19,13 @@
 #include <optional>
 #include <vector>
 
-// The verses of one sura as the verse list shows them: the Arabic text split into the
-// words of the card, the glosses beside them, one entry per selected translation, and
-// where the mushaf pages begin. The sura's three reads (Arabic, translations, word rows)
-// run one after another on the database worker; the list appears when all are in, and
-// is read again when the content state's script or word database changes.
+// The verses of one sura, or of one mushaf page, as the reading views show them: the
+// Arabic text split into the words of the card, the glosses beside them, one entry per
+// selected translation, where the mushaf pages begin (sura lists) and where suras begin
+// (pages). The three reads (Arabic, translations, word rows) run one after another on
+// the database worker; the list appears when all are in, and is read again when the
+// content state's script or word database changes. A page, when set, takes precedence
+// over the sura.
 //
 // What a card needs from a row is worked out when the row is first shown, not when the
 // sura arrives, so opening a long sura costs the same as opening a short one.
@@ -34,6 +36,8 @@ class SuraVersesModel : public QAbstractListModel, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(DataProvider *dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
     Q_PROPERTY(int sura READ sura WRITE setSura NOTIFY suraChanged)
+    // 1-based mushaf page of the installed script; 0 reads the sura instead.
+    Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
     // Stored name of the Arabic typeface and the script: the verse text is adapted to them.
     Q_PROPERTY(QString arabicFont READ arabicFont WRITE setArabicFont NOTIFY arabicFontChanged)
     Q_PROPERTY(int quranScript READ quranScript WRITE setQuranScript NOTIFY quranScriptChanged)
@@ -65,6 +69,12 @@ public:
         PageMarkerRole,
         PageMarkerTextRole,
         IsFirstRole,
+        // The facts of the row's sura, for the header above its first verse.
+        StartsSuraRole,
+        SuraMeccanRole,
+        SuraAyahCountTextRole,
+        SuraShowsBismillahRole,
+        SuraTitleRole,
     };
     Q_ENUM(Role)
 
@@ -82,6 +92,8 @@ public:
     void setDataProvider(DataProvider *provider);
     [[nodiscard]] int sura() const { return m_sura; }
     void setSura(int sura);
+    [[nodiscard]] int page() const { return m_page; }
+    void setPage(int page);
     [[nodiscard]] QString arabicFont() const { return m_arabicFontName; }
     void setArabicFont(const QString &storedName);
     [[nodiscard]] int quranScript() const { return static_cast<int>(m_script); }
@@ -110,6 +122,10 @@ public:
     Q_INVOKABLE int verseIdAt(int row) const;
     // The row of an ayah index (0-based), clamped to the rows there are; -1 when empty.
     Q_INVOKABLE int rowForAyahIndex(int ayahIndex) const;
+    // The row of a verse id, -1 when no row holds it.
+    Q_INVOKABLE int rowForVerseId(int verseId) const;
+    // The row of a verse (1-based sura and ayah), -1 when no row holds it.
+    Q_INVOKABLE int rowForVerse(int sura, int ayah) const;
 
     // Shows what the three reads gave (reload() ends here; tests hand data in directly).
     void setContent(const QList<Verse> &verses, const QList<QList<Translation>> &translations,
@@ -130,6 +146,7 @@ public:
 Q_SIGNALS:
     void dataProviderChanged();
     void suraChanged();
+    void pageChanged();
     void arabicFontChanged();
     void quranScriptChanged();
     void fontsChanged();
@@ -158,9 +175,12 @@ private:
     [[nodiscard]] const QStringList &arabicWordsOf(const Row &row) const;
     [[nodiscard]] QVariantList translationEntriesOf(const Row &row) const;
     [[nodiscard]] QVariantMap translationEntry(const Translation &translation) const;
+    void readSura(quint64 generation);
+    void readPage(quint64 generation);
 
     QPointer<DataProvider> m_data;
     int m_sura = 0;
+    int m_page = 0;
     QString m_arabicFontName;
     ArabicFont m_arabicFont = ArabicFont::hafs;
     QuranScript m_script = QuranScript::uthmani;

@@ -135,11 +135,11 @@ TEST_F(HomeNavigationTest, SelectingAnAreaKeepsTheIndexAndReportsAllButTheSuraLi
                              {QStringLiteral("Search Viewed"), QStringLiteral("Home Viewed"), QStringLiteral("{}")}}));
 }
 
-TEST_F(HomeNavigationTest, AGridTapIsReportedAndOpensTheVerseList)
+TEST_F(HomeNavigationTest, AGridTapIsReportedAndOpensItsView)
 {
     QSignalSpy opened(&routes, &Routes::routeRequested);
     nav.openSura(2);
-    nav.openPage(3); // starts at 2:6; the verse list stands in for the page view
+    nav.openPage(3);
     nav.showPageList();
     ASSERT_TRUE(server.waitForRequests(3));
     EXPECT_EQ(events(),
@@ -153,8 +153,8 @@ TEST_F(HomeNavigationTest, AGridTapIsReportedAndOpensTheVerseList)
     const QString verseList = QString::fromLatin1(Routes::kVerseListUrl);
     EXPECT_EQ(opened[0][0].toString(), verseList);
     EXPECT_EQ(opened[0][1].toMap(), (QVariantMap {{QStringLiteral("suraIndex"), 1}, {QStringLiteral("ayahIndex"), 0}}));
-    EXPECT_EQ(opened[1][0].toString(), verseList);
-    EXPECT_EQ(opened[1][1].toMap(), (QVariantMap {{QStringLiteral("suraIndex"), 1}, {QStringLiteral("ayahIndex"), 5}}));
+    EXPECT_EQ(opened[1][0].toString(), QString::fromLatin1(Routes::kPageViewUrl));
+    EXPECT_EQ(opened[1][1].toMap(), (QVariantMap {{QStringLiteral("pageIndex"), 2}}));
 }
 
 TEST_F(HomeNavigationTest, AnAreaWithoutItsScreenShowsTheSuraListAndIsNotOffered)

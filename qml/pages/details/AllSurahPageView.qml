@@ -73,61 +73,15 @@ Page {
         pager.currentIndex = pagerState.current
     }
 
-    header: Rectangle {
-        height: 56
-        color: view.wide ? Qt.rgba(view.colors.cellOnHighlight.r, view.colors.cellOnHighlight.g,
-                                   view.colors.cellOnHighlight.b, 0.3)
-                         : view.colors.appPrimary
-
-        readonly property color iconColor: view.wide ? view.colors.generalText : "white"
-
-        MaterialIcon {
-            id: back
-            objectName: "backButton"
-            anchors.left: parent.left
-            anchors.leftMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            width: 40
-            height: 40
-            name: L10n.rightToLeft ? "arrow_forward" : "arrow_back"
-            color: parent.iconColor
-            TapHandler {
-                onTapped: {
-                    ScrollProvider.endScrolling()
-                    view.closeRequested()
-                }
-            }
+    header: ReadingHeader {
+        wide: view.wide
+        textScale: view.textScale
+        title: qsTr("ar_sura_" + pagerState.current)
+        onBackRequested: {
+            ScrollProvider.endScrolling()
+            view.closeRequested()
         }
-
-        // On narrow windows the sura's name; tapping it opens the go-to dialog.
-        Row {
-            id: title
-            objectName: "suraTitle"
-            visible: !view.wide
-            anchors.left: back.right
-            anchors.leftMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
-
-            Text {
-                id: titleText
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("ar_sura_" + pagerState.current)
-                color: "white"
-                font.pixelSize: 18 * view.textScale
-                font.weight: Font.DemiBold
-            }
-            TintedIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 24
-                height: 24
-                source: "qrc:/images/menu_down.svg"
-                color: "white"
-            }
-            TapHandler {
-                onTapped: view.openGoTo()
-            }
-        }
+        onTitleTapped: view.openGoTo()
     }
 
     Row {
@@ -189,114 +143,29 @@ Page {
                 }
             }
 
-            // Hands-free reading: the controls while it runs, the button that starts it otherwise.
-            Loader {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                active: ScrollProvider.scrollMode
-                sourceComponent: AutoScrollBar {}
-            }
-
-            Rectangle {
-                id: scrollButton
-                objectName: "autoScrollButton"
-                visible: !ScrollProvider.scrollMode
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: 16
-                width: 52
-                height: 52
-                radius: 26
-                color: view.colors.set2
-
-                TintedIcon {
-                    anchors.centerIn: parent
-                    width: 26
-                    height: 26
-                    source: "qrc:/images/scroll_while_play.svg"
-                    color: "white"
-                }
-                TapHandler {
-                    onTapped: ScrollProvider.startScrolling()
-                }
+            AutoScrollControls {
+                anchors.fill: parent
             }
         }
 
-        // The reading column stays readable on wide windows: a margin with a thin rule.
-        Item {
+        // The reading column stays readable on wide windows.
+        WideMargin {
             visible: view.wide
             width: view.wide ? view.width * 0.2 : 0
             height: parent.height
-            Rectangle {
-                width: 1
-                height: parent.height
-                color: Qt.rgba(view.colors.generalText.r, view.colors.generalText.g, view.colors.generalText.b, 0.1)
-            }
         }
     }
 
-    // Made on first use: the sheet's controls cost more than the rest of the page.
-    Loader {
+    VerseOptionsLoader {
         id: optionsSheet
-        property int row: -1
-        property SuraVersesModel verseModel: null
-        property bool opened: item ? item.opened : false
-        active: false
-        sourceComponent: AyahOptionsSheet {
-            parent: Overlay.overlay
-            textScale: view.textScale
-            onCopyRequested: {
-                if (optionsSheet.verseModel && optionsSheet.verseModel.copyVerse(optionsSheet.row)) {
-                    close()
-                    notice.show(qsTr("Copied to clipboard"))
-                }
-            }
-        }
-
-        function openFor(model: SuraVersesModel, row: int, sura: int, ayah: int) {
-            verseModel = model
-            optionsSheet.row = row
-            active = true
-            item.openFor(sura, ayah)
-        }
+        textScale: view.textScale
+        notice: notice
     }
 
-    // A short notice at the bottom of the screen.
-    Rectangle {
+    Notice {
         id: notice
-        objectName: "notice"
-        property alias text: noticeText.text
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 32
-        width: noticeText.implicitWidth + 32
-        height: 40
-        radius: 20
-        color: "#E6323232"
-        opacity: 0
-        visible: opacity > 0
-        z: 10
-
-        function show(message: string) {
-            text = message
-            opacity = 1
-            noticeTimer.restart()
-        }
-
-        Text {
-            id: noticeText
-            anchors.centerIn: parent
-            color: "white"
-            font.pixelSize: 14
-        }
-        Timer {
-            id: noticeTimer
-            interval: 2000
-            onTriggered: notice.opacity = 0
-        }
-        Behavior on opacity {
-            NumberAnimation { duration: 150 }
-        }
     }
 }

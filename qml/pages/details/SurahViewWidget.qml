@@ -26,12 +26,12 @@ Item {
     readonly property bool settled: _settled
     property bool _settled: false
 
-    readonly property alias listView: list
+    readonly property alias listView: pane.listView
     readonly property alias verses: verseModel
     readonly property AppColors colors: ThemeProvider.colors
 
     // The first verse row on screen (the verse a reader leaving the page was at).
-    readonly property int firstVisibleRow: Math.max(0, list.indexAt(list.width / 2, list.contentY + 1))
+    readonly property int firstVisibleRow: pane.firstVisibleRow
 
     signal optionsRequested(int row, int sura, int ayah)
 
@@ -55,131 +55,28 @@ Item {
         interval: 100
         onTriggered: {
             if (page.isCurrent)
-                ScrollProvider.endOffset = page.maxScrollExtent()
-            page.scrollToRow(page.ayahIndex, 1000)
+                ScrollProvider.endOffset = pane.maxScrollExtent()
+            pane.scrollToRow(verseModel.rowForAyahIndex(page.ayahIndex), 1000)
             page._settled = true
         }
-    }
-
-    function maxScrollExtent(): int {
-        if (list.count === 0)
-            return 0
-        return Math.max(0, Math.floor(list.contentHeight - list.height))
-    }
-
-    // Scrolls so the row's top meets the list's top, animated over duration ms.
-    function scrollToRow(row: int, duration: int) {
-        const target = verseModel.rowForAyahIndex(row)
-        if (target < 0)
-            return
-        scrollAnimation.stop()
-        const from = list.contentY
-        list.positionViewAtIndex(target, ListView.Beginning)
-        const to = list.contentY
-        if (duration <= 0 || Math.abs(to - from) < 1)
-            return
-        list.contentY = from
-        scrollAnimation.targetRow = target
-        scrollAnimation.from = from
-        scrollAnimation.to = to
-        scrollAnimation.duration = duration
-        scrollAnimation.easing.type = Easing.InOutCubic
-        scrollAnimation.start()
-    }
-
-    NumberAnimation {
-        id: scrollAnimation
-        property int targetRow: -1
-        target: list
-        property: "contentY"
-        // Heights of rows not yet built were estimates; land exactly on the row.
-        onFinished: {
-            if (targetRow >= 0)
-                list.positionViewAtIndex(targetRow, ListView.Beginning)
-            targetRow = -1
-        }
-    }
-
-    NumberAnimation {
-        id: offsetAnimation
-        target: list
-        property: "contentY"
-        easing.type: Easing.InOutQuad
     }
 
     Connections {
         target: SurahProvider
         function onSuraScrollTargetChanged(suraIndex: int, ayahIndex: int) {
             if (suraIndex + 1 === page.sura && !verseModel.loading)
-                page.scrollToRow(ayahIndex, 500)
+                pane.scrollToRow(verseModel.rowForAyahIndex(ayahIndex), 500)
         }
     }
 
-    Connections {
-        target: page.isCurrent ? ScrollProvider : null
-        function onOffsetRequested(offset: real) {
-            if (list.count === 0)
-                return
-            const actual = Math.ceil(list.contentY - list.originY)
-            const next = ScrollProvider.fixCurrentOffset(Math.max(actual, offset))
-            offsetAnimation.stop()
-            offsetAnimation.to = next + list.originY
-            offsetAnimation.duration = ScrollProvider.animationMs()
-            offsetAnimation.start()
-        }
-        function onScrollToTopRequested() {
-            page.scrollToRow(0, 1000)
-            ScrollProvider.setCurrentOffset()
-        }
-    }
-
-    // Made only while loading: a spinner left in place keeps asking for frames.
-    Loader {
-        anchors.centerIn: parent
-        active: verseModel.loading
-        z: 1
-        sourceComponent: BusyIndicator {
-            running: true
-        }
-    }
-
-    // While the sura is read on the database thread, a card is built out of sight in
-    // small steps, so the first cards of the list do not pay for loading their types
-    // and shaping their first words when the verses arrive.
-    Loader {
-        active: verseModel.loading
-        asynchronous: true
-        visible: false
-        sourceComponent: Column {
-            width: page.width
-            SuraHeader {
-                width: parent.width
-                textScale: page.textScale
-            }
-            AyahListItem {
-                width: parent.width
-                sura: 1
-                ayah: 1
-                words: ["بِسۡمِ", "ٱللَّهِ"]
-                glosses: ["In (the) name", "(of) Allah"]
-                hasWords: true
-                translations: [{ "title": "", "text": " ", "isTafsir": false, "richText": false,
-                                 "rightToLeft": false, "kitab": false }]
-                textScale: page.textScale
-            }
-        }
-    }
-
-    ListView {
-        id: list
-        objectName: "verseList"
+    VerseList {
+        id: pane
         anchors.fill: parent
         model: verseModel
-        clip: true
-        // Rows ahead are built between frames, so scrolling seldom waits for one.
-        cacheBuffer: Math.max(600, height)
-        boundsBehavior: Flickable.StopAtBounds
-        reuseItems: false
+        loading: verseModel.loading
+        followsAutoScroll: page.isCurrent
+        scrollbarColor: page.colors.appPrimary
+        textScale: page.textScale
 
         delegate: Column {
             id: entry
@@ -240,12 +137,5 @@ Item {
                 onOptionsRequested: page.optionsRequested(entry.index, entry.sura, entry.ayah)
             }
         }
-    }
-
-    // Long suras are crossed by dragging the arrow thumb rather than flicking.
-    DraggableScrollbar {
-        anchors.fill: list
-        list: list
-        color: page.colors.appPrimary
     }
 }

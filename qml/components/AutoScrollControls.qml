@@ -1,0 +1,41 @@
+import QtQuick
+import Quran.Core
+
+// Hands-free reading over a reading view's list area: the auto-scroll bar while the
+// mode is on, otherwise the round button that starts it. Anchor it over the list area.
+Item {
+    id: controls
+
+    readonly property AppColors colors: ThemeProvider.colors
+
+    Loader {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        active: ScrollProvider.scrollMode
+        sourceComponent: AutoScrollBar {}
+    }
+
+    Rectangle {
+        objectName: "autoScrollButton"
+        visible: !ScrollProvider.scrollMode
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        width: 52
+        height: 52
+        radius: 26
+        color: controls.colors.set2
+
+        TintedIcon {
+            anchors.centerIn: parent
+            width: 26
+            height: 26
+            source: "qrc:/images/scroll_while_play.svg"
+            color: "white"
+        }
+        TapHandler {
+            onTapped: ScrollProvider.startScrolling()
+        }
+    }
+}

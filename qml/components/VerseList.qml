@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls
+import Quran.Core
+
+// The scrolling part of a reading page: a vertical list of verse cards with the arrow
+// scrollbar, a spinner while its verses are read, animated scrolls to a row, and, while
+// its page is the one shown, the auto-scroll offsets.
+Item {
+    id: pane
+
+    property alias model: list.model
+    property alias delegate: list.delegate
+    property bool loading: false
+    // Only the page on screen takes part in auto-scroll.
+    property bool followsAutoScroll: true
+    property color scrollbarColor: "#9e9e9e"
+    property real textScale: 1
+    readonly property alias listView: list
+    // The first row on screen.
+    readonly property int firstVisibleRow: Math.max(0, list.indexAt(list.width / 2, list.contentY + 1))
+
+    function maxScrollExtent(): int {
+        if (list.count === 0)
+            return 0
+        return Math.max(0, Math.floor(list.contentHeight - list.height))
+    }
+
+    // Scrolls so the row's top meets the list's top, animated over duration ms.
+    function scrollToRow(row: int, duration: int) {
+        if (row < 0 || row >= list.count)
+            return
+        scrollAnimation.stop()
+        const from = list.contentY
+        list.positionViewAtIndex(row, ListView.Beginning)
+        const to = list.contentY
+        if (duration <= 0 || Math.abs(to - from) < 1)
+            return
+        list.contentY = from
+        scrollAnimation.targetRow = row
+        scrollAnimation.from = from
+        scrollAnimation.to = to
+        scrollAnimation.duration = duration
+        scrollAnimation.start()
+    }
+
+    NumberAnimation {
+        id: scrollAnimation
+        property int targetRow: -1
+        target: list
+        property: "contentY"
+        easing.type: Easing.InOutCubic
+        // Heights of rows not yet built were estimates; land exactly on the row.
+        onFinished: {
+            if (targetRow >= 0 && targetRow < list.count)
+                list.positionViewAtIndex(targetRow, ListView.Beginning)
+            targetRow = -1
+        }
+    }
+
+    NumberAnimation {
+        id: offsetAnimation
+        target: list
+        property: "contentY"
+        easing.type: Easing.InOutQuad
+    }
+
+    Connections {
+        target: pane.followsAutoScroll ? ScrollProvider : null
+        function onOffsetRequested(offset: real) {
+            if (list.count === 0)
+                return
+            // The reader may have scrolled ahead by hand: the further of the two wins.
+            const actual = Math.ceil(list.contentY - list.originY)
+            const next = ScrollProvider.fixCurrentOffset(Math.max(actual, offset))
+            offsetAnimation.stop()
+            offsetAnimation.to = next + list.originY
+            offsetAnimation.duration = ScrollProvider.animationMs()
+            offsetAnimation.start()
+        }
+        function onScrollToTopRequested() {
+            pane.scrollToRow(0, 1000)
+            ScrollProvider.setCurrentOffset()
+        }
+    }
+
+    // Made only while loading: a spinner left in place keeps asking for frames.
+    Loader {
+        anchors.centerIn: parent
+        active: pane.loading
+        z: 1
+        sourceComponent: BusyIndicator {
+            running: true
+        }
+    }
+
+    // While the verses are read on the database thread, a card is built out of sight in
+    // small steps, so the first cards of the list do not pay for loading their types
+    // and shaping their first words when the verses arrive.
+    Loader {
+        active: pane.loading
+        asynchronous: true
+        visible: false
+        sourceComponent: Column {
+            width: pane.width
+            SuraHeader {
+                width: parent.width
+                textScale: pane.textScale
+            }
+            AyahListItem {
+                width: parent.width
+                sura: 1
+                ayah: 1
+                words: ["بِسۡمِ", "ٱللَّهِ"]
+                glosses: ["In (the) name", "(of) Allah"]
+                hasWords: true
+                translations: [{ "title": "", "text": " ", "isTafsir": false, "richText": false,
+                                 "rightToLeft": false, "kitab": false }]
+                textScale: pane.textScale
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "verseList"
+        anchors.fill: parent
+        clip: true
+        // Rows ahead are built between frames, so scrolling seldom waits for one.
+        cacheBuffer: Math.max(600, height)
+        boundsBehavior: Flickable.StopAtBounds
+        reuseItems: false
+    }
+
+    // Long lists are crossed by dragging the arrow thumb rather than flicking.
+    DraggableScrollbar {
+        anchors.fill: list
+        list: list
+        color: pane.scrollbarColor
+    }
+}
