@@ -81,14 +81,15 @@ Column {
         height: visible ? 120 : 0
         color: header.colors.ayahOdd
 
-        // Set in the Quran font, so it matches the verses and follows the theme colour.
+        // Set in the reader's Quran font and script, so it matches the verses and follows
+        // the theme colour.
         Text {
             anchors.centerIn: parent
             width: parent.width - 32
             horizontalAlignment: Text.AlignHCenter
-            text: "بِسْمِ ٱللَّهِ ٱلرَّحْمَٰنِ ٱلرَّحِيمِ"
+            text: DataProvider.bismillah
             color: header.colors.generalText
-            font.family: Fonts.family("HAFS")
+            font.family: Fonts.family(UserDataProvider.arabicFontFamily)
             font.pixelSize: 34 * header.textScale
             minimumPixelSize: 14
             fontSizeMode: Text.HorizontalFit

@@ -47,7 +47,7 @@ QByteArray readFile(const QString &path, QString *error = nullptr)
 
 std::optional<QList<Translations>> parseCatalogue(const QByteArray &bytes)
 {
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
         return std::nullopt;
@@ -97,13 +97,23 @@ int DataProvider::pageCount() const
     return QuranData::pageCount();
 }
 
+QString DataProvider::bismillah() const
+{
+    // Each script spells it with its own marks (sukun, superscript alef), which only
+    // its own fonts draw well.
+    if (m_quranScript == QuranScript::indopak)
+        return QStringLiteral("بِسْمِ اللّٰهِ الرَّحْمٰنِ الرَّحِیْمِ");
+    return QStringLiteral("بِسْمِ ٱللَّهِ ٱلرَّحْمَٰنِ ٱلرَّحِيمِ");
+}
+
 QStringList DataProvider::missingContent() const
 {
     QStringList out;
     const QByteArray bytes = readFile(AssetLocator::assetPath(QStringLiteral("content_manifest.json")));
     const QJsonArray missing = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("missing")).toArray();
     for (const QJsonValue &item : missing) {
-        const QString name = item.isObject() ? item.toObject().value(QStringLiteral("asset")).toString() : item.toString();
+        const QString name
+            = item.isObject() ? item.toObject().value(QStringLiteral("asset")).toString() : item.toString();
         if (!name.isEmpty())
             out.append(name);
     }
@@ -121,8 +131,8 @@ void DataProvider::loadData()
     m_quranScript = script;
     m_quranRepository = std::make_shared<QuranRepository>(
         QString::fromLatin1(script == QuranScript::indopak ? QuranRepository::kIndoPak : QuranRepository::kUthmani));
-    m_quranInfoRepository = std::make_shared<QuranInfoRepository>(std::shared_ptr<const QuranDataSource>(
-        QuranDataSource::forScript(script)));
+    m_quranInfoRepository = std::make_shared<QuranInfoRepository>(
+        std::shared_ptr<const QuranDataSource>(QuranDataSource::forScript(script)));
     setDataChangeValue(static_cast<int>(script));
 
     // 5–6: the word store and the databases directory.
@@ -142,7 +152,8 @@ void DataProvider::loadData()
     QStringList kept;
     for (const QString &name : std::as_const(m_selectedTranslations)) {
         const bool shipped = QFileInfo::exists(AssetLocator::assetPath(name + QStringLiteral(".db")));
-        if (!kept.contains(name) && (shipped || QFileInfo::exists(QDir(m_dbPath).filePath(name + QStringLiteral(".db")))))
+        if (!kept.contains(name)
+            && (shipped || QFileInfo::exists(QDir(m_dbPath).filePath(name + QStringLiteral(".db")))))
             kept.append(name);
     }
     if (kept.isEmpty())
@@ -161,17 +172,20 @@ void DataProvider::loadData()
     }
 
     // 11: open (and on a first start copy) the Arabic text before the first screen needs it.
-    getAllSuraAyahPageInfo().then(this, [this](const QList<SuraAyahPageInfo> &) {
-        qCInfo(lcContent) << "notifying";
-        m_loaded = true;
-        Q_EMIT changed();
-        Q_EMIT loadFinished();
-    }).onFailed(this, [this](const std::exception &e) {
-        qCWarning(lcContent) << "Opening the Arabic text failed:" << e.what();
-        m_loaded = true;
-        Q_EMIT changed();
-        Q_EMIT loadFinished();
-    });
+    getAllSuraAyahPageInfo()
+        .then(this,
+              [this](const QList<SuraAyahPageInfo> &) {
+                  qCInfo(lcContent) << "notifying";
+                  m_loaded = true;
+                  Q_EMIT changed();
+                  Q_EMIT loadFinished();
+              })
+        .onFailed(this, [this](const std::exception &e) {
+            qCWarning(lcContent) << "Opening the Arabic text failed:" << e.what();
+            m_loaded = true;
+            Q_EMIT changed();
+            Q_EMIT loadFinished();
+        });
 }
 
 std::shared_ptr<TranslationRepository> DataProvider::makeTranslationRepository(const QString &fileName) const
@@ -201,7 +215,8 @@ QFuture<QList<Verse>> DataProvider::getArabicVerses(int sura)
     return m_worker->run([repo, sura] { return repo->getVerses(sura); });
 }
 
-QFuture<QList<QList<Translation>>> DataProvider::readTranslations(std::function<QList<Verse>(TranslationRepository &)> read)
+QFuture<QList<QList<Translation>>>
+DataProvider::readTranslations(std::function<QList<Verse>(TranslationRepository &)> read)
 {
     const auto repos = m_translationRepositories;
     return m_worker->run([repos, read] {
@@ -436,7 +451,7 @@ void DataProvider::loadTranslationJson()
         catalogue = parseCatalogue(shipped);
         if (!catalogue) {
             qCWarning(lcContent).noquote() << "The shipped translation catalogue cannot be read:" << error;
-            catalogue = QList<Translations>{};
+            catalogue = QList<Translations> {};
         } else {
             QSaveFile out(path);
             if (out.open(QIODevice::WriteOnly)) {

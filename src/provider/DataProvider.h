@@ -43,6 +43,8 @@ class DataProvider : public QObject
     Q_PROPERTY(QStringList selectedTranslations READ selectedTranslations NOTIFY changed)
     Q_PROPERTY(QVariant dataChangeValue READ dataChangeValue NOTIFY dataChanged)
     Q_PROPERTY(QStringList missingContent READ missingContent CONSTANT)
+    // The bismillah as the current script writes it, for the sura headers.
+    Q_PROPERTY(QString bismillah READ bismillah NOTIFY changed)
 
 public:
     static constexpr const char *kDefaultTranslation = "en_sahih";
@@ -60,6 +62,7 @@ public:
     [[nodiscard]] bool loaded() const { return m_loaded; }
     [[nodiscard]] bool indoPakAvailable() const;
     [[nodiscard]] int pageCount() const;
+    [[nodiscard]] QString bismillah() const;
     [[nodiscard]] QStringList selectedTranslations() const { return m_selectedTranslations; }
     [[nodiscard]] QVariant dataChangeValue() const { return m_dataChangeValue; }
     [[nodiscard]] const QList<Translations> &translationList() const { return m_translationList; }
@@ -130,7 +133,7 @@ private:
     std::shared_ptr<QuranRepository> m_quranRepository;
     std::shared_ptr<QuranInfoRepository> m_quranInfoRepository;
     std::shared_ptr<WordRepository> m_wbwRepository;
-    QStringList m_selectedTranslations{QString::fromLatin1(kDefaultTranslation)};
+    QStringList m_selectedTranslations {QString::fromLatin1(kDefaultTranslation)};
     QList<std::shared_ptr<TranslationRepository>> m_translationRepositories;
     QList<Translations> m_translationList;
     QList<Translations> m_downloadedTranslations;
@@ -138,6 +141,6 @@ private:
     QString m_dbPath;
     int m_currentTab = 0;
     bool m_loaded = false;
-    QVariant m_dataChangeValue{static_cast<int>(QuranScript::uthmani)};
+    QVariant m_dataChangeValue {static_cast<int>(QuranScript::uthmani)};
     QHash<QString, QString> m_localizedStrings;
 };

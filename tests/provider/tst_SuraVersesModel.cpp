@@ -279,4 +279,57 @@ TEST_F(SuraVersesModelLoading, WithoutAWordDatabaseTheVersesStillRead)
     EXPECT_TRUE(roleOf(model, 0, SuraVersesModel::GlossesRole).toStringList().isEmpty());
 }
 
+TEST_F(SuraVersesModelLoading, APageListsItsVersesWithTheHeadsOfTheSurasThatBeginOnIt)
+{
+    DataProvider data(&prefs, &worker);
+    SuraVersesModel model;
+    QSignalSpy loaded(&model, &SuraVersesModel::loaded);
+    model.classBegin();
+    model.setDataProvider(&data);
+    model.setPage(604); // 112:1 - 114:6
+    model.componentComplete();
+    ASSERT_TRUE(waitFor([&] { return loaded.count() > 0; }));
+    ASSERT_EQ(model.rowCount(), 4 + 5 + 6);
+
+    struct Expect {
+        int row, sura, ayah;
+        bool startsSura;
+    };
+    for (const Expect &e : {Expect {0, 112, 1, true}, Expect {3, 112, 4, false}, Expect {4, 113, 1, true},
+                            Expect {9, 114, 1, true}, Expect {14, 114, 6, false}}) {
+        SCOPED_TRACE(e.row);
+        EXPECT_EQ(roleOf(model, e.row, SuraVersesModel::SuraRole).toInt(), e.sura);
+        EXPECT_EQ(roleOf(model, e.row, SuraVersesModel::AyahRole).toInt(), e.ayah);
+        EXPECT_EQ(roleOf(model, e.row, SuraVersesModel::StartsSuraRole).toBool(), e.startsSura);
+        EXPECT_TRUE(roleOf(model, e.row, SuraVersesModel::SuraShowsBismillahRole).toBool());
+        EXPECT_EQ(roleOf(model, e.row, SuraVersesModel::PageMarkerRole).toInt(), 0);
+        EXPECT_EQ(model.rowForVerse(e.sura, e.ayah), e.row);
+    }
+    EXPECT_EQ(roleOf(model, 4, SuraVersesModel::SuraTitleRole).toString(), QStringLiteral("الفلق"));
+    EXPECT_EQ(model.rowForVerse(111, 5), -1);
+    EXPECT_EQ(model.rowForVerse(115, 1), -1);
+
+    // Every sura on the page opens with "Say": the glosses after it must be each verse's own.
+    const QString second112 = roleOf(model, 0, SuraVersesModel::GlossesRole).toStringList().value(1);
+    const QString second113 = roleOf(model, 4, SuraVersesModel::GlossesRole).toStringList().value(1);
+    EXPECT_FALSE(second112.isEmpty());
+    EXPECT_NE(second112, second113);
+}
+
+TEST_F(SuraVersesModelLoading, TheFirstPageHasNoBismillahAboveItsFirstVerse)
+{
+    DataProvider data(&prefs, &worker);
+    SuraVersesModel model;
+    QSignalSpy loaded(&model, &SuraVersesModel::loaded);
+    model.classBegin();
+    model.setDataProvider(&data);
+    model.setPage(1);
+    model.componentComplete();
+    ASSERT_TRUE(waitFor([&] { return loaded.count() > 0; }));
+    ASSERT_EQ(model.rowCount(), 7);
+    EXPECT_TRUE(roleOf(model, 0, SuraVersesModel::StartsSuraRole).toBool());
+    EXPECT_FALSE(roleOf(model, 0, SuraVersesModel::SuraShowsBismillahRole).toBool());
+    EXPECT_FALSE(roleOf(model, 1, SuraVersesModel::StartsSuraRole).toBool());
+}
+
 } // namespace

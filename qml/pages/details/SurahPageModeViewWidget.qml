@@ -26,8 +26,6 @@ Item {
     readonly property alias verses: verseModel
     readonly property AppColors colors: ThemeProvider.colors
     readonly property int firstVisibleRow: pane.firstVisibleRow
-    // The IndoPak mushaf opens with a cover page that holds no verse of its own.
-    readonly property bool cover: !verseModel.loading && verseModel.count === 0 && _settled
 
     signal optionsRequested(int row, int sura, int ayah)
 
@@ -139,30 +137,6 @@ Item {
                 translations: entry.translations
                 textScale: page.textScale
                 onOptionsRequested: page.optionsRequested(entry.index, entry.sura, entry.ayah)
-            }
-        }
-    }
-
-    // The cover of the IndoPak mushaf: its title in the calligraphic face.
-    Loader {
-        anchors.fill: parent
-        active: page.cover
-        sourceComponent: Rectangle {
-            objectName: "coverPage"
-            color: page.colors.ayahOdd
-
-            PageNumberBar {
-                visible: !page.wide
-                width: parent.width
-                pageNumber: page.pageNumber
-                textScale: page.textScale
-            }
-            Text {
-                anchors.centerIn: parent
-                text: "القرآن الكريم"
-                color: page.colors.generalText
-                font.family: Fonts.suraNameFamily()
-                font.pixelSize: 56 * page.textScale
             }
         }
     }
