@@ -11,43 +11,20 @@
 // Run from the build's bin directory under X or Xvfb, with the software scene graph:
 //   QT_QUICK_BACKEND=software xvfb-run -a bin/bench_reading_frames [--sura 2]
 //       [--translations 1] [--step 40] [--size 1100x760] [--no-tajweed] [--no-glosses]
-#include "ArbTranslator.h"
-#include "AssetLocator.h"
-#include "AudioProvider.h"
-#include "DataProvider.h"
-#include "DbWorker.h"
-#include "FileUtil.h"
-#include "Localization.h"
-#include "PreferenceStore.h"
-#include "QuranData.h"
-#include "ScrollProvider.h"
-#include "SurahProvider.h"
-#include "ThemeProvider.h"
-#include "Translations.h"
-#include "UserDataProvider.h"
+#include "FrameHarness.h"
 #include "VerseWordsItem.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQmlApplicationEngine>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <memory>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(Quran_CorePlugin)
@@ -86,104 +63,6 @@ ApplicationWindow {
 }
 )";
 
-qint64 statusKb(const char *field)
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto index = std::size_t(std::clamp(p * double(values.size() - 1), 0.0, double(values.size() - 1)));
-    return values[index];
-}
-
-void waitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// Measures the longest time the UI thread did not get back to its event loop.
-class StallWatch : public QObject
-{
-public:
-    StallWatch()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-    }
-    void start()
-    {
-        m_longest = 0;
-        m_clock.start();
-        m_last = 0;
-        m_timer.start();
-    }
-    double stopMs()
-    {
-        m_timer.stop();
-        return double(m_longest) / 1e6;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
-
-// Per-frame work: from the window's update request to the swapped frame.
-class FrameWatch : public QObject
-{
-public:
-    explicit FrameWatch(QQuickWindow *window)
-        : m_window(window)
-    {
-        window->installEventFilter(this);
-        connect(window, &QQuickWindow::frameSwapped, this, [this] {
-            if (m_frameStart >= 0) {
-                m_frames.push_back(double(m_clock.nsecsElapsed() - m_frameStart) / 1e6);
-                m_frameStart = -1;
-            }
-        });
-        m_clock.start();
-    }
-    void reset() { m_frames.clear(); }
-    [[nodiscard]] const std::vector<double> &frames() const { return m_frames; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_window && event->type() == QEvent::UpdateRequest)
-            m_frameStart = m_clock.nsecsElapsed();
-        return false;
-    }
-
-private:
-    QQuickWindow *m_window;
-    QElapsedTimer m_clock;
-    qint64 m_frameStart = -1;
-    std::vector<double> m_frames;
-};
-
 struct OpenResult {
     double firstFrameMs = 0;
     double longestStallMs = 0;
@@ -211,23 +90,6 @@ OpenResult openSura(QObject *root, QQuickWindow *window, int sura)
     waitUntil([] { return false; }, 1000);
     QObject::disconnect(connection);
     return {firstFrame, stalls.stopMs()};
-}
-
-bool installTranslation(const QString &fileName, const QString &filehost)
-{
-    QFile catalogue(AssetLocator::assetPath(QStringLiteral("translation_listv2.json")));
-    if (!catalogue.open(QIODevice::ReadOnly))
-        return false;
-    const QJsonArray entries = QJsonDocument::fromJson(catalogue.readAll()).array();
-    for (const QJsonValue &value : entries) {
-        const Translations entry = Translations::fromJson(value.toObject());
-        if (entry.fileName != fileName)
-            continue;
-        FileUtil::createDirIfNotExists(FileUtil::dirDatabases());
-        return QFile::copy(QDir(filehost).filePath(QStringLiteral("v1/quran/static/translation-db/%1").arg(entry.id)),
-                           entry.getFilePath(FileUtil::dirDatabases()));
-    }
-    return false;
 }
 
 } // namespace
@@ -258,39 +120,12 @@ int main(int argc, char *argv[])
     const int step = parser.value(stepOption).toInt();
     const QStringList size = parser.value(sizeOption).split(u'x');
 
-    QTemporaryDir profile;
-    FileUtil::setAppSupportDirOverride(profile.path());
-    PreferenceStore prefs(profile.filePath(QStringLiteral("preferences.json")));
-    if (parser.value(translationsOption).toInt() >= 2) {
-        const QString filehost = QDir(AssetLocator::assetsDir()).filePath(QStringLiteral("../../filehost"));
-        if (!installTranslation(QStringLiteral("ur_maududi"), filehost))
-            std::fprintf(stderr, "could not install the second translation from %s\n", qPrintable(filehost));
-        prefs.setStringList(QStringLiteral("translations"), {QStringLiteral("en_sahih"), QStringLiteral("ur_maududi")});
-    }
-    prefs.setBool(QStringLiteral("WORDBYWORD"), !parser.isSet(noGlosses));
-
-    Localization l10n(AssetLocator::assetPath(QStringLiteral("l10n")), &prefs);
-    l10n.start(QStringLiteral("en_US"));
-    Localization::setQmlInstance(&l10n);
-    ArbTranslator translator(&l10n);
-    QCoreApplication::installTranslator(&translator);
-    QuranData::installScript(QuranScript::uthmani);
-
-    DbWorker worker;
-    ThemeProvider theme(&prefs);
-    ThemeProvider::setQmlInstance(&theme);
-    AudioProvider audio(nullptr);
-    AudioProvider::setQmlInstance(&audio);
-    DataProvider data(&prefs, &worker);
-    DataProvider::setQmlInstance(&data);
-    UserDataProvider userData(&prefs);
-    UserDataProvider::setQmlInstance(&userData);
-    userData.setIsTajweedOn(!parser.isSet(noTajweed));
-    SurahProvider surahProvider(nullptr);
-    SurahProvider::setQmlInstance(&surahProvider);
-    ScrollProvider scroll(nullptr);
-    ScrollProvider::setQmlInstance(&scroll);
-    waitUntil([&] { return data.loaded(); }, 60000);
+    ReadingSession::Options options;
+    options.translations = parser.value(translationsOption).toInt();
+    options.glosses = !parser.isSet(noGlosses);
+    options.tajweed = !parser.isSet(noTajweed);
+    ReadingSession session(options);
+    const DataProvider &data = *session.data;
 
     int exitCode = 0;
     {
@@ -363,7 +198,5 @@ int main(int argc, char *argv[])
         std::printf("memory: RSS %.1f MB after the scroll, peak %.1f MB\n", double(statusKb("VmRSS:")) / 1024.0,
                     double(statusKb("VmHWM:")) / 1024.0);
     }
-    QCoreApplication::removeTranslator(&translator);
-    Localization::setQmlInstance(nullptr);
     return exitCode;
 }

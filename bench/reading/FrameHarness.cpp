@@ -1,0 +1,168 @@
+#include "FrameHarness.h"
+
+#include "AssetLocator.h"
+#include "FileUtil.h"
+#include "QuranData.h"
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+bool installTranslation(const QString &fileName, const QString &filehost)
+{
+    QFile catalogue(AssetLocator::assetPath(QStringLiteral("translation_listv2.json")));
+    if (!catalogue.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonArray entries = QJsonDocument::fromJson(catalogue.readAll()).array();
+    for (const QJsonValue &value : entries) {
+        const Translations entry = Translations::fromJson(value.toObject());
+        if (entry.fileName != fileName)
+            continue;
+        FileUtil::createDirIfNotExists(FileUtil::dirDatabases());
+        return QFile::copy(QDir(filehost).filePath(QStringLiteral("v1/quran/static/translation-db/%1").arg(entry.id)),
+                           entry.getFilePath(FileUtil::dirDatabases()));
+    }
+    return false;
+}
+
+} // namespace
+
+qint64 statusKb(const char *field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = std::size_t(std::clamp(p * double(values.size() - 1), 0.0, double(values.size() - 1)));
+    return values[index];
+}
+
+void waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Measures the longest time the UI thread did not get back to its event loop.
+
+StallWatch::StallWatch()
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(1);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    });
+}
+
+void StallWatch::start()
+{
+    m_longest = 0;
+    m_clock.start();
+    m_last = 0;
+    m_timer.start();
+}
+
+double StallWatch::stopMs()
+{
+    m_timer.stop();
+    return double(m_longest) / 1e6;
+}
+
+FrameWatch::FrameWatch(QQuickWindow *window)
+    : m_window(window)
+{
+    window->installEventFilter(this);
+    connect(window, &QQuickWindow::frameSwapped, this, [this] {
+        const qint64 now = m_clock.nsecsElapsed();
+        if (m_frameStart >= 0) {
+            m_frames.push_back(double(now - m_frameStart) / 1e6);
+            m_frameStart = -1;
+        }
+        if (m_lastSwap >= 0)
+            m_intervals.push_back(double(now - m_lastSwap) / 1e6);
+        m_lastSwap = now;
+    });
+    m_clock.start();
+}
+
+void FrameWatch::reset()
+{
+    m_frames.clear();
+    m_intervals.clear();
+    m_lastSwap = -1;
+}
+
+bool FrameWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::UpdateRequest)
+        m_frameStart = m_clock.nsecsElapsed();
+    return false;
+}
+
+ReadingSession::ReadingSession(const Options &options)
+{
+    FileUtil::setAppSupportDirOverride(profile.path());
+    prefs = std::make_unique<PreferenceStore>(profile.filePath(QStringLiteral("preferences.json")));
+    if (options.translations >= 2) {
+        const QString filehost = QDir(AssetLocator::assetsDir()).filePath(QStringLiteral("../../filehost"));
+        if (!installTranslation(QStringLiteral("ur_maududi"), filehost))
+            std::fprintf(stderr, "could not install the second translation from %s\n", qPrintable(filehost));
+        prefs->setStringList(QStringLiteral("translations"),
+                             {QStringLiteral("en_sahih"), QStringLiteral("ur_maududi")});
+    }
+    prefs->setBool(QStringLiteral("WORDBYWORD"), options.glosses);
+    prefs->setInt(QStringLiteral("QURAN_SCRIPT"), static_cast<int>(options.script));
+    if (options.script == QuranScript::indopak)
+        prefs->setString(QStringLiteral("ARABIC_FONT"), QStringLiteral("Noorehira"));
+
+    l10n = std::make_unique<Localization>(AssetLocator::assetPath(QStringLiteral("l10n")), prefs.get());
+    l10n->start(QStringLiteral("en_US"));
+    Localization::setQmlInstance(l10n.get());
+    translator = std::make_unique<ArbTranslator>(l10n.get());
+    QCoreApplication::installTranslator(translator.get());
+    QuranData::installScript(options.script);
+
+    theme = std::make_unique<ThemeProvider>(prefs.get());
+    ThemeProvider::setQmlInstance(theme.get());
+    AudioProvider::setQmlInstance(&audio);
+    data = std::make_unique<DataProvider>(prefs.get(), &worker);
+    DataProvider::setQmlInstance(data.get());
+    userData = std::make_unique<UserDataProvider>(prefs.get());
+    UserDataProvider::setQmlInstance(userData.get());
+    userData->setIsTajweedOn(options.tajweed);
+    SurahProvider::setQmlInstance(&surahProvider);
+    ScrollProvider::setQmlInstance(&scroll);
+    waitUntil([this] { return data->loaded(); }, 60000);
+}
+
+ReadingSession::~ReadingSession()
+{
+    QCoreApplication::removeTranslator(translator.get());
+    Localization::setQmlInstance(nullptr);
+}

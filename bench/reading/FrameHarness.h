@@ -1,0 +1,98 @@
+#pragma once
+
+// Shared by the frame harnesses of the reading views: the app's state objects over a
+// temporary profile, and watches for UI-thread stalls and per-frame work.
+
+#include "ArbTranslator.h"
+#include "AudioProvider.h"
+#include "DataProvider.h"
+#include "DbWorker.h"
+#include "Localization.h"
+#include "PreferenceStore.h"
+#include "QuranScript.h"
+#include "ScrollProvider.h"
+#include "SurahProvider.h"
+#include "ThemeProvider.h"
+#include "UserDataProvider.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QQuickWindow;
+
+// Resident-set figures of this process from /proc, in kB (0 where there is none).
+qint64 statusKb(const char *field);
+double percentile(std::vector<double> values, double p);
+// Runs the event loop until done() or the timeout.
+void waitUntil(const std::function<bool()> &done, int timeoutMs);
+
+// Measures the longest time the UI thread did not get back to its event loop.
+class StallWatch : public QObject
+{
+public:
+    StallWatch();
+    void start();
+    double stopMs();
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// Per-frame work (the window's update request → frame swapped) and the gaps between
+// swapped frames.
+class FrameWatch : public QObject
+{
+public:
+    explicit FrameWatch(QQuickWindow *window);
+    void reset();
+    [[nodiscard]] const std::vector<double> &frames() const { return m_frames; }
+    [[nodiscard]] const std::vector<double> &intervals() const { return m_intervals; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QQuickWindow *m_window;
+    QElapsedTimer m_clock;
+    qint64 m_frameStart = -1;
+    qint64 m_lastSwap = -1;
+    std::vector<double> m_frames;
+    std::vector<double> m_intervals;
+};
+
+// The state objects the reading views bind to, set up as the app does, over a
+// temporary profile.
+class ReadingSession
+{
+public:
+    struct Options {
+        int translations = 1; // 1 or 2
+        bool glosses = true;
+        bool tajweed = true;
+        QuranScript script = QuranScript::uthmani;
+    };
+
+    explicit ReadingSession(const Options &options);
+    ~ReadingSession();
+
+    QTemporaryDir profile;
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<Localization> l10n;
+    std::unique_ptr<ArbTranslator> translator;
+    DbWorker worker;
+    std::unique_ptr<ThemeProvider> theme;
+    AudioProvider audio {nullptr};
+    std::unique_ptr<DataProvider> data;
+    std::unique_ptr<UserDataProvider> userData;
+    SurahProvider surahProvider {nullptr};
+    ScrollProvider scroll {nullptr};
+};
