@@ -2,6 +2,8 @@
 
 #include "AnalyticsManager.h"
 #include "LogCategories.h"
+#include "QuranData.h"
+#include "QuranInfo.h"
 #include "QuranScript.h"
 
 #include <algorithm>
@@ -56,9 +58,12 @@ void PageModeViewState::setAudioProvider(AudioProvider *provider)
 
 int PageModeViewState::titleSura() const
 {
-    if (m_current < 0 || m_current >= m_infos.size())
-        return 1;
-    return std::max(1, m_infos.at(m_current).start.sura);
+    if (m_current >= 0 && m_current < m_infos.size())
+        return std::max(1, m_infos.at(m_current).start.sura);
+    // While the facts are read, the installed page tables already know the page.
+    if (m_current >= 0 && m_current < QuranData::pageCount())
+        return QuranInfo::getSuraAyahStartOfPage(m_current + 1).sura;
+    return 1;
 }
 
 void PageModeViewState::open(int pageIndex)

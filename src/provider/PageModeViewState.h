@@ -30,7 +30,7 @@ class PageModeViewState : public QObject
     Q_PROPERTY(int current READ current NOTIFY currentChanged)
     // Verse id each page opens at, one per page.
     Q_PROPERTY(QList<int> targets READ targets NOTIFY targetsChanged)
-    // The sura of the shown page's first verse (1 without page facts), for the title.
+    // The sura of the shown page's first verse, for the title (1 for a page that does not exist).
     Q_PROPERTY(int titleSura READ titleSura NOTIFY titleChanged)
 
 public:

@@ -74,6 +74,7 @@ TEST_F(PageModeViewStateTest, OpensAtThePageAskedForWithEveryPageAtItsFirstVerse
 {
     state.open(49);
     EXPECT_TRUE(state.loading());
+    EXPECT_EQ(state.titleSura(), 3) << "the title is right before the page facts are in";
     ASSERT_TRUE(waitFor([&] { return !state.loading(); }));
     EXPECT_EQ(state.pageCount(), 604);
     EXPECT_EQ(state.current(), 49);
