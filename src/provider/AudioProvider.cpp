@@ -8,8 +8,7 @@ AudioProvider *g_qmlInstance = nullptr;
 
 AudioProvider::AudioProvider(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 AudioProvider::~AudioProvider()
 {

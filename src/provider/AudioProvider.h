@@ -46,6 +46,6 @@ Q_SIGNALS:
     void currentWordChanged();
 
 private:
-    SuraAyah m_currentVerse{0, 0};
+    SuraAyah m_currentVerse {0, 0};
     Word m_currentWord;
 };

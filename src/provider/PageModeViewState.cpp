@@ -1,6 +1,5 @@
 #include "PageModeViewState.h"
 
-#include "AnalyticsManager.h"
 #include "LogCategories.h"
 #include "QuranData.h"
 #include "QuranInfo.h"
@@ -9,8 +8,10 @@
 #include <algorithm>
 
 PageModeViewState::PageModeViewState(QObject *parent)
-    : QObject(parent)
-{ }
+    : ReadingPagerState(parent)
+{
+    connect(this, &ReadingPagerState::currentChanged, this, &PageModeViewState::titleChanged);
+}
 
 PageModeViewState::~PageModeViewState() = default;
 
@@ -28,41 +29,14 @@ void PageModeViewState::setDataProvider(DataProvider *provider)
         loadPageInfos();
 }
 
-void PageModeViewState::setSurahProvider(SurahProvider *provider)
-{
-    if (m_surahProvider == provider)
-        return;
-    m_surahProvider = provider;
-    Q_EMIT providersChanged();
-}
-
-void PageModeViewState::setScrollProvider(ScrollProvider *provider)
-{
-    if (m_scrollProvider == provider)
-        return;
-    m_scrollProvider = provider;
-    Q_EMIT providersChanged();
-}
-
-void PageModeViewState::setAudioProvider(AudioProvider *provider)
-{
-    if (m_audioProvider == provider)
-        return;
-    if (m_audioProvider)
-        disconnect(m_audioProvider, nullptr, this, nullptr);
-    m_audioProvider = provider;
-    if (m_audioProvider)
-        connect(m_audioProvider, &AudioProvider::currentAyahChanged, this, &PageModeViewState::followRecitation);
-    Q_EMIT providersChanged();
-}
-
 int PageModeViewState::titleSura() const
 {
-    if (m_current >= 0 && m_current < m_infos.size())
-        return std::max(1, m_infos.at(m_current).start.sura);
+    const int page = current();
+    if (page >= 0 && page < m_infos.size())
+        return std::max(1, m_infos.at(page).start.sura);
     // While the facts are read, the installed page tables already know the page.
-    if (m_current >= 0 && m_current < QuranData::pageCount())
-        return QuranInfo::getSuraAyahStartOfPage(m_current + 1).sura;
+    if (page >= 0 && page < QuranData::pageCount())
+        return QuranInfo::getSuraAyahStartOfPage(page + 1).sura;
     return 1;
 }
 
@@ -98,15 +72,11 @@ void PageModeViewState::loadPageInfos()
                       return;
                   m_infos = infos;
                   m_scriptOfInfos = script;
-                  m_targets.clear();
-                  m_targets.reserve(infos.size());
-                  for (const SuraAyahPageInfo &info : infos)
-                      m_targets.append(info.startId);
-                  const int target = m_infos.isEmpty() ? 0 : std::clamp(m_current, 0, int(m_infos.size()) - 1);
+                  const int target = m_infos.isEmpty() ? 0 : std::clamp(current(), 0, int(m_infos.size()) - 1);
                   // A pager given its pages may report a swipe to its first page: the
                   // page asked for is set again after it.
                   Q_EMIT pageInfosChanged();
-                  Q_EMIT targetsChanged();
+                  resetTargets(int(m_infos.size()), -1, 0);
                   setCurrent(target);
                   Q_EMIT titleChanged();
                   setLoading(false);
@@ -120,44 +90,21 @@ void PageModeViewState::loadPageInfos()
 
 void PageModeViewState::goToAyah(int suraIndex, int ayahIndex, int pageIndex)
 {
-    if (m_scrollProvider)
-        m_scrollProvider->endScrolling();
-    if (pageIndex != m_current && pageIndex >= 0 && pageIndex < m_targets.size()) {
+    endAutoScroll();
+    if (pageIndex != current() && pageIndex >= 0 && pageIndex < m_targets.size()) {
         m_targets[pageIndex] = SuraAyah(suraIndex + 1, ayahIndex + 1).toId();
         Q_EMIT targetsChanged();
         setCurrent(pageIndex);
         Q_EMIT jumpRequested(pageIndex);
     }
-    if (m_surahProvider)
-        m_surahProvider->setPageScrollTarget(suraIndex, ayahIndex);
+    if (surahProvider())
+        surahProvider()->setPageScrollTarget(suraIndex, ayahIndex);
 }
 
 void PageModeViewState::jumpFromDialog(int suraIndex, int ayahIndex, int pageIndex)
 {
-    AnalyticsManager::monitor().forEvent(QStringLiteral("Jump Ayah Viewed"), QStringLiteral("Surah Page Viewed"),
-                                         {{QStringLiteral("surah"), QString::number(suraIndex + 1)},
-                                          {QStringLiteral("ayah"), QString::number(ayahIndex + 1)},
-                                          {QStringLiteral("page"), QString::number(pageIndex + 1)}});
+    reportDialogJump(QStringLiteral("Surah Page Viewed"), suraIndex, ayahIndex, pageIndex);
     goToAyah(suraIndex, ayahIndex, pageIndex);
-}
-
-void PageModeViewState::pageSwiped(int pageIndex)
-{
-    if (pageIndex < 0 || pageIndex >= m_targets.size() || pageIndex == m_current)
-        return;
-    bool changed = false;
-    for (const int neighbour : {pageIndex - 1, pageIndex + 1}) {
-        if (neighbour < 0 || neighbour >= m_targets.size())
-            continue;
-        const int first = firstVerseIdOf(neighbour);
-        if (m_targets[neighbour] != first) {
-            m_targets[neighbour] = first;
-            changed = true;
-        }
-    }
-    if (changed)
-        Q_EMIT targetsChanged();
-    setCurrent(pageIndex);
 }
 
 int PageModeViewState::pageNumberFor(int pageIndex) const
@@ -167,27 +114,23 @@ int PageModeViewState::pageNumberFor(int pageIndex) const
     return pageIndex + 1;
 }
 
-int PageModeViewState::targetFor(int pageIndex) const
-{
-    return pageIndex >= 0 && pageIndex < m_targets.size() ? m_targets.at(pageIndex) : 0;
-}
-
 SuraAyah PageModeViewState::currentStart() const
 {
-    return m_current >= 0 && m_current < m_infos.size() ? m_infos.at(m_current).start : SuraAyah();
+    return current() >= 0 && current() < m_infos.size() ? m_infos.at(current()).start : SuraAyah();
 }
 
 SuraAyah PageModeViewState::currentEnd() const
 {
-    return m_current >= 0 && m_current < m_infos.size() ? m_infos.at(m_current).end : SuraAyah();
+    return current() >= 0 && current() < m_infos.size() ? m_infos.at(current()).end : SuraAyah();
 }
 
 void PageModeViewState::followRecitation()
 {
     // The page stays; only the verse the pages scroll to moves.
-    if (!m_audioProvider || m_audioProvider->currentSura() < 1 || m_audioProvider->currentAyah() < 1)
+    const AudioProvider *audio = audioProvider();
+    if (!audio || audio->currentSura() < 1 || audio->currentAyah() < 1)
         return;
-    goToAyah(m_audioProvider->currentSura() - 1, m_audioProvider->currentAyah() - 1, m_current);
+    goToAyah(audio->currentSura() - 1, audio->currentAyah() - 1, current());
 }
 
 void PageModeViewState::contentChanged()
@@ -209,18 +152,9 @@ void PageModeViewState::contentChanged()
     loadPageInfos();
 }
 
-int PageModeViewState::firstVerseIdOf(int pageIndex) const
+int PageModeViewState::topTarget(int page) const
 {
-    return pageIndex >= 0 && pageIndex < m_infos.size() ? m_infos.at(pageIndex).startId : 0;
-}
-
-void PageModeViewState::setCurrent(int pageIndex)
-{
-    if (m_current == pageIndex)
-        return;
-    m_current = pageIndex;
-    Q_EMIT currentChanged();
-    Q_EMIT titleChanged();
+    return page >= 0 && page < m_infos.size() ? m_infos.at(page).startId : 0;
 }
 
 void PageModeViewState::setLoading(bool loading)

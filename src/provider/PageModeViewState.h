@@ -1,35 +1,27 @@
 #pragma once
 
-#include "AudioProvider.h"
 #include "DataProvider.h"
-#include "ScrollProvider.h"
+#include "ReadingPagerState.h"
 #include "SuraAyahPageInfo.h"
-#include "SurahProvider.h"
 
 #include <QList>
-#include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 // The state of the mushaf pager: the pages of the current script with their facts, the
-// page shown and, for each page, the verse it opens scrolled to. A jump ends auto-scroll
-// and hands the verse to the pages as the page scroll target; the recitation moves that
-// target without turning the page; a new script brings its own pages and starts again
-// at the first page of text. Indices are 0-based (page index = page − 1).
-class PageModeViewState : public QObject
+// page shown and, for each page, the verse id it opens scrolled to. A jump ends
+// auto-scroll and hands the verse to the pages as the page scroll target; the
+// recitation moves that target without turning the page; a new script brings its own
+// pages and starts again at the first page of text. Indices are 0-based
+// (page index = page − 1).
+class PageModeViewState : public ReadingPagerState
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(DataProvider *dataProvider READ dataProvider WRITE setDataProvider NOTIFY providersChanged)
-    Q_PROPERTY(SurahProvider *surahProvider READ surahProvider WRITE setSurahProvider NOTIFY providersChanged)
-    Q_PROPERTY(ScrollProvider *scrollProvider READ scrollProvider WRITE setScrollProvider NOTIFY providersChanged)
-    Q_PROPERTY(AudioProvider *audioProvider READ audioProvider WRITE setAudioProvider NOTIFY providersChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     // The pages of the script the facts were read for (0 until they are in).
     Q_PROPERTY(int pageCount READ pageCount NOTIFY pageInfosChanged)
-    Q_PROPERTY(int current READ current NOTIFY currentChanged)
-    // Verse id each page opens at, one per page.
-    Q_PROPERTY(QList<int> targets READ targets NOTIFY targetsChanged)
     // The sura of the shown page's first verse, for the title (1 for a page that does not exist).
     Q_PROPERTY(int titleSura READ titleSura NOTIFY titleChanged)
 
@@ -39,17 +31,9 @@ public:
 
     [[nodiscard]] DataProvider *dataProvider() const { return m_dataProvider; }
     void setDataProvider(DataProvider *provider);
-    [[nodiscard]] SurahProvider *surahProvider() const { return m_surahProvider; }
-    void setSurahProvider(SurahProvider *provider);
-    [[nodiscard]] ScrollProvider *scrollProvider() const { return m_scrollProvider; }
-    void setScrollProvider(ScrollProvider *provider);
-    [[nodiscard]] AudioProvider *audioProvider() const { return m_audioProvider; }
-    void setAudioProvider(AudioProvider *provider);
 
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] int pageCount() const { return int(m_infos.size()); }
-    [[nodiscard]] int current() const { return m_current; }
-    [[nodiscard]] QList<int> targets() const { return m_targets; }
     [[nodiscard]] int titleSura() const;
     [[nodiscard]] const QList<SuraAyahPageInfo> &pageInfos() const { return m_infos; }
 
@@ -60,42 +44,30 @@ public:
     Q_INVOKABLE void goToAyah(int suraIndex, int ayahIndex, int pageIndex);
     // The answer of the go-to dialog: reported, then goToAyah.
     Q_INVOKABLE void jumpFromDialog(int suraIndex, int ayahIndex, int pageIndex);
-    // The reader swiped to a page: its neighbours open at their top when they come back.
-    Q_INVOKABLE void pageSwiped(int pageIndex);
     // The page number of a page index (page facts first, else index + 1).
     Q_INVOKABLE int pageNumberFor(int pageIndex) const;
-    Q_INVOKABLE int targetFor(int pageIndex) const;
     // The first and last verse of the shown page, for playing it.
     Q_INVOKABLE SuraAyah currentStart() const;
     Q_INVOKABLE SuraAyah currentEnd() const;
 
 Q_SIGNALS:
-    void providersChanged();
     void loadingChanged();
     void pageInfosChanged();
-    void currentChanged();
-    void targetsChanged();
     void titleChanged();
-    // The pager shows this page at once, without animation.
-    void jumpRequested(int pageIndex);
+
+protected:
+    [[nodiscard]] int topTarget(int page) const override;
+    void followRecitation() override;
 
 private:
     void loadPageInfos();
-    void followRecitation();
     void contentChanged();
-    void setCurrent(int pageIndex);
     void setLoading(bool loading);
-    [[nodiscard]] int firstVerseIdOf(int pageIndex) const;
 
     QPointer<DataProvider> m_dataProvider;
-    QPointer<SurahProvider> m_surahProvider;
-    QPointer<ScrollProvider> m_scrollProvider;
-    QPointer<AudioProvider> m_audioProvider;
     bool m_opened = false;
     bool m_loading = false;
-    int m_current = 0;
     int m_scriptOfInfos = -1; // the script the page facts belong to
     quint64 m_generation = 0;
     QList<SuraAyahPageInfo> m_infos;
-    QList<int> m_targets;
 };

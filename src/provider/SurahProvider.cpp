@@ -8,8 +8,7 @@ SurahProvider *g_qmlInstance = nullptr;
 
 SurahProvider::SurahProvider(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 SurahProvider::~SurahProvider()
 {

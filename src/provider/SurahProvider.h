@@ -12,10 +12,7 @@ struct SurahScrollInfo {
     int suraIndex = 0;
     int ayahIndex = 0;
 
-    [[nodiscard]] QString toString() const
-    {
-        return QStringLiteral("Sura %1 Ayah %2").arg(suraIndex).arg(ayahIndex);
-    }
+    [[nodiscard]] QString toString() const { return QStringLiteral("Sura %1 Ayah %2").arg(suraIndex).arg(ayahIndex); }
 };
 
 // Carries scroll requests between the reading views: the sura pager writes the sura

@@ -244,6 +244,14 @@ protected:
         model.componentComplete();
     }
 
+    void openPage(SuraVersesModel &model, DataProvider &data, int page)
+    {
+        model.classBegin();
+        model.setDataProvider(&data);
+        model.setPage(page);
+        model.componentComplete();
+    }
+
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
     DbWorker worker;
@@ -284,10 +292,7 @@ TEST_F(SuraVersesModelLoading, APageListsItsVersesWithTheHeadsOfTheSurasThatBegi
     DataProvider data(&prefs, &worker);
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
-    model.classBegin();
-    model.setDataProvider(&data);
-    model.setPage(604); // 112:1 - 114:6
-    model.componentComplete();
+    openPage(model, data, 604); // 112:1 - 114:6
     ASSERT_TRUE(waitFor([&] { return loaded.count() > 0; }));
     ASSERT_EQ(model.rowCount(), 4 + 5 + 6);
 
@@ -321,10 +326,7 @@ TEST_F(SuraVersesModelLoading, TheFirstPageHasNoBismillahAboveItsFirstVerse)
     DataProvider data(&prefs, &worker);
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
-    model.classBegin();
-    model.setDataProvider(&data);
-    model.setPage(1);
-    model.componentComplete();
+    openPage(model, data, 1);
     ASSERT_TRUE(waitFor([&] { return loaded.count() > 0; }));
     ASSERT_EQ(model.rowCount(), 7);
     EXPECT_TRUE(roleOf(model, 0, SuraVersesModel::StartsSuraRole).toBool());
