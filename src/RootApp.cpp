@@ -1,21 +1,21 @@
 #include "RootApp.h"
 
 #include "ArbTranslator.h"
+#include "AssetLocator.h"
 #include "AudioProvider.h"
 #include "DataProvider.h"
 #include "DbWorker.h"
+#include "FileUtil.h"
+#include "FontRegistry.h"
+#include "Localization.h"
+#include "LogCategories.h"
+#include "PreferenceStore.h"
+#include "QuranData.h"
+#include "QuranInfo.h"
 #include "ScrollProvider.h"
 #include "SurahProvider.h"
 #include "ThemeProvider.h"
 #include "UserDataProvider.h"
-#include "AssetLocator.h"
-#include "FileUtil.h"
-#include "FontRegistry.h"
-#include "LogCategories.h"
-#include "Localization.h"
-#include "PreferenceStore.h"
-#include "QuranData.h"
-#include "QuranInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,8 +26,7 @@
 
 RootApp::RootApp(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 RootApp::~RootApp()
 {

@@ -5,8 +5,7 @@
 ArbTranslator::ArbTranslator(const Localization *localization, QObject *parent)
     : QTranslator(parent)
     , m_localization(localization)
-{
-}
+{ }
 
 QString ArbTranslator::translate(const char *, const char *sourceText, const char *, int) const
 {

@@ -65,7 +65,7 @@ DeploymentSettings DeploymentSettings::loadFrom(const QString &configFile)
     QFile file(configFile);
     if (file.exists()) {
         if (file.open(QIODevice::ReadOnly)) {
-            QJsonParseError error{};
+            QJsonParseError error {};
             const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
             if (doc.isObject()) {
                 const QJsonObject object = doc.object();

@@ -10,15 +10,15 @@
 class DeploymentSettings
 {
 public:
-    QString dataServerUrl;     // QURAN_DATA_SERVER_URL   "dataServerUrl"
-    QString dataServerKey;     // QURAN_DATA_SERVER_KEY   "dataServerKey"
-    QString fileHostUrl;       // QURAN_FILE_HOST_URL     "fileHostUrl"
-    QString analyticsUrl;      // QURAN_ANALYTICS_URL     "analyticsUrl"
-    QString analyticsSite;     // QURAN_ANALYTICS_SITE    "analyticsSite"
-    QString makerSiteUrl;      // QURAN_MAKER_SITE_URL    "makerSiteUrl"
-    QString feedbackUrl;       // QURAN_FEEDBACK_URL      "feedbackUrl"
-    QString appPageUrl;        // QURAN_APP_PAGE_URL      "appPageUrl"
-    QString databaseKey;       // QURAN_DATABASE_KEY      "databaseKey"
+    QString dataServerUrl; // QURAN_DATA_SERVER_URL   "dataServerUrl"
+    QString dataServerKey; // QURAN_DATA_SERVER_KEY   "dataServerKey"
+    QString fileHostUrl; // QURAN_FILE_HOST_URL     "fileHostUrl"
+    QString analyticsUrl; // QURAN_ANALYTICS_URL     "analyticsUrl"
+    QString analyticsSite; // QURAN_ANALYTICS_SITE    "analyticsSite"
+    QString makerSiteUrl; // QURAN_MAKER_SITE_URL    "makerSiteUrl"
+    QString feedbackUrl; // QURAN_FEEDBACK_URL      "feedbackUrl"
+    QString appPageUrl; // QURAN_APP_PAGE_URL      "appPageUrl"
+    QString databaseKey; // QURAN_DATABASE_KEY      "databaseKey"
 
     // The defaults: no hosts; the keys as the data server and the databases expect them.
     [[nodiscard]] static DeploymentSettings defaults();

@@ -19,8 +19,7 @@ Localization::Localization(const QString &l10nDir, PreferenceStore *prefs, QObje
     : QObject(parent)
     , m_dir(l10nDir)
     , m_prefs(prefs)
-{
-}
+{ }
 
 Localization *Localization::create(QQmlEngine *, QJSEngine *)
 {
@@ -80,7 +79,7 @@ QHash<QString, QString> Localization::loadFile(const QString &code) const
         qCWarning(lcL10n).noquote() << "Missing translation file" << path << "-" << file.errorString();
         return out;
     }
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
         qCWarning(lcL10n).noquote() << "Malformed translation file" << path << "-" << error.errorString();

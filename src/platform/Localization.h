@@ -33,7 +33,8 @@ public:
     [[nodiscard]] static const QStringList &supportedLanguages();
     [[nodiscard]] static bool isRightToLeft(const QString &code);
     // Saved language, else the system's language when supported, else "en".
-    [[nodiscard]] static QString chooseStartLanguage(const std::optional<QString> &saved, const QString &systemLocaleName);
+    [[nodiscard]] static QString chooseStartLanguage(const std::optional<QString> &saved,
+                                                     const QString &systemLocaleName);
 
     // Picks the start language (from the store and the given system locale name) and loads it.
     void start(const QString &systemLocaleName);

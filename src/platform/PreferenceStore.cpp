@@ -40,9 +40,10 @@ void PreferenceStore::load()
     const QByteArray bytes = file.readAll();
     file.close();
 
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error == QJsonParseError::NoError && doc.isObject() && doc.object().value(QLatin1String(kValues)).isObject()) {
+    if (error.error == QJsonParseError::NoError && doc.isObject()
+        && doc.object().value(QLatin1String(kValues)).isObject()) {
         m_values = doc.object().value(QLatin1String(kValues)).toObject();
         return;
     }

@@ -5,7 +5,7 @@
 namespace {
 struct State {
     QString code = QStringLiteral("en");
-    QLocale locale{QLocale::English};
+    QLocale locale {QLocale::English};
 };
 
 State &state()

@@ -23,7 +23,7 @@ Fetched fetch(QNetworkAccessManager &nam, const QUrl &url, const QByteArray &pos
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
-    Fetched out{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    Fetched out {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
     reply->deleteLater();
     return out;
 }
@@ -41,7 +41,7 @@ TEST(HttpTestServer, ServesFilesJsonAndRecordsRequests)
     HttpTestServer server;
     ASSERT_TRUE(server.start());
     server.serveDirectory(QStringLiteral("/files"), dir.path());
-    server.routeJson(QStringLiteral("/api/version"), QJsonDocument(QJsonObject{{QStringLiteral("v"), 3}}));
+    server.routeJson(QStringLiteral("/api/version"), QJsonDocument(QJsonObject {{QStringLiteral("v"), 3}}));
 
     QNetworkAccessManager nam;
     const Fetched f = fetch(nam, QUrl(server.baseUrl() + QStringLiteral("/files/v1/quran/a.bin")));

@@ -16,7 +16,8 @@ class LocalizationTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        write(QStringLiteral("en.arb"), R"({"app_name": "Quran Reader", "menu_copy": "Copy", "@menu_copy": {"description": "x"}})");
+        write(QStringLiteral("en.arb"),
+              R"({"app_name": "Quran Reader", "menu_copy": "Copy", "@menu_copy": {"description": "x"}})");
         write(QStringLiteral("ar.arb"), R"({"app_name": "القرآن"})");
         write(QStringLiteral("de.arb"), R"({"app_name": "Koran", )"); // malformed
     }
@@ -31,7 +32,7 @@ protected:
 
     QTemporaryDir m_dir;
     QTemporaryDir m_profile;
-    PreferenceStore m_prefs{m_profile.filePath(QStringLiteral("preferences.json"))};
+    PreferenceStore m_prefs {m_profile.filePath(QStringLiteral("preferences.json"))};
 };
 } // namespace
 

@@ -43,8 +43,9 @@ TEST(PreferenceStore, ValuesOfEveryTypeSurviveARestart)
     EXPECT_EQ(prefs.getInt(QStringLiteral("APP_INSTALL_DATE")), 1735689600123LL);
     EXPECT_EQ(prefs.getDouble(QStringLiteral("arabicFontSize")), 23.5);
     EXPECT_EQ(prefs.getString(QStringLiteral("ARABIC_FONT")), QStringLiteral("Amiri"));
-    EXPECT_EQ(prefs.getStringList(QStringLiteral("LAST_READ")), (QStringList{QStringLiteral("8"), QStringLiteral("15")}));
-    EXPECT_EQ(prefs.getStringList(QStringLiteral("empty")), QStringList{});
+    EXPECT_EQ(prefs.getStringList(QStringLiteral("LAST_READ")),
+              (QStringList {QStringLiteral("8"), QStringLiteral("15")}));
+    EXPECT_EQ(prefs.getStringList(QStringLiteral("empty")), QStringList {});
     EXPECT_FALSE(prefs.getBool(QStringLiteral("missing")).has_value());
 }
 

@@ -1,5 +1,6 @@
 #include "HttpTestServer.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QThread>
-#include <QCoreApplication>
 
 namespace {
 QByteArray methodName(QHttpServerRequest::Method m)
@@ -32,8 +32,7 @@ QByteArray methodName(QHttpServerRequest::Method m)
 
 HttpTestServer::HttpTestServer(QObject *parent)
     : QAbstractHttpServer(parent)
-{
-}
+{ }
 
 bool HttpTestServer::start()
 {
@@ -61,7 +60,7 @@ void HttpTestServer::routeJson(const QString &path, const QJsonDocument &json, i
 
 void HttpTestServer::routeBytes(const QString &path, const QByteArray &body, const QByteArray &contentType, int status)
 {
-    m_routes.insert(path, [=](const Request &) { return Reply{status, contentType, body}; });
+    m_routes.insert(path, [=](const Request &) { return Reply {status, contentType, body}; });
 }
 
 void HttpTestServer::route(const QString &path, Handler handler)
@@ -107,11 +106,11 @@ bool HttpTestServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
             break;
         QFile file(QDir(dir).filePath(relative));
         if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly)) {
-            send(Reply{200, "application/octet-stream", file.readAll()});
+            send(Reply {200, "application/octet-stream", file.readAll()});
             return true;
         }
     }
-    send(Reply{404, "text/plain", "not found"});
+    send(Reply {404, "text/plain", "not found"});
     return true;
 }
 

@@ -29,8 +29,7 @@ TEST(FileLogger, RunLogIsStartTimeThenNumberedLines)
     logger.println(QStringLiteral("b"));
 
     const QString content = readAll(logger.filePath());
-    static const QRegularExpression shape(
-        QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{6}1\. a\n2\. b\n$)"));
+    static const QRegularExpression shape(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{6}1\. a\n2\. b\n$)"));
     EXPECT_TRUE(shape.match(content).hasMatch()) << content.toStdString();
 }
 
