@@ -105,6 +105,7 @@ TestCase {
         compare(grid.itemAtIndex(0).page, 2)
         mouseClick(grid.itemAtIndex(0))
         compare(routes.count, 1)
-        compare(routes.signalArguments[0][1].suraIndex, 0)
+        verify(routes.signalArguments[0][0].toString().endsWith("AllSurahPageModeView.qml"))
+        compare(routes.signalArguments[0][1].pageIndex, 1)
     }
 }
