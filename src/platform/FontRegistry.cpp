@@ -10,7 +10,6 @@
 #include <QQmlEngine>
 
 namespace {
-FontRegistry *g_qmlInstance = nullptr;
 
 const QString kAmiriQuran = QStringLiteral("Amiri Quran");
 const QString kKfgqpcFile = QStringLiteral("UthmanicHafs1Ver18.ttf");
@@ -29,18 +28,12 @@ FontRegistry::FontRegistry(const QString &fontsDir, FamilyCheck hasSystemFamily,
 
 FontRegistry *FontRegistry::create(QQmlEngine *engine, QJSEngine *)
 {
-    if (!g_qmlInstance) {
+    if (!qmlInstance()) {
         // A view loaded without the root (a view test) still gets working fonts.
         qCWarning(lcFonts) << "No font registry was set up; using the shipped fonts folder";
         return new FontRegistry(AssetLocator::assetPath(QStringLiteral("fonts")), engine);
     }
-    QJSEngine::setObjectOwnership(g_qmlInstance, QJSEngine::CppOwnership);
-    return g_qmlInstance;
-}
-
-void FontRegistry::setQmlInstance(FontRegistry *instance)
-{
-    g_qmlInstance = instance;
+    return qmlInstance();
 }
 
 QString FontRegistry::family(ArabicFont font)

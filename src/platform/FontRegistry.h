@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArabicFont.h"
+#include "QmlSingleton.h"
 
 #include <QHash>
 #include <QObject>
@@ -23,7 +24,7 @@ class QJSEngine;
 //   Noorehira, Noorehuda, NooreHidayat the bundled noorehira, else PakType Naskh Basic
 //   Kitab                             Amiri, the book face, for Arabic inside translations
 //   sura names (suraNameFamily)       Tholoth, a thuluth face, else the Kitab chain
-class FontRegistry : public QObject
+class FontRegistry : public QObject, public QmlSingleton<FontRegistry>
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Fonts)
@@ -38,7 +39,6 @@ public:
     FontRegistry(const QString &fontsDir, FamilyCheck hasSystemFamily, QObject *parent = nullptr);
 
     static FontRegistry *create(QQmlEngine *engine, QJSEngine *);
-    static void setQmlInstance(FontRegistry *instance);
 
     // The family to draw font with; resolved, and its file registered, on the first call.
     [[nodiscard]] QString family(ArabicFont font);

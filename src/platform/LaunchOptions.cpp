@@ -7,10 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-LaunchOptions *g_qmlInstance = nullptr;
-}
-
 LaunchOptions::LaunchOptions(int sura, int ayah, const QString &searchText, bool tajweed, QObject *parent)
     : QObject(parent)
     , m_sura(sura >= 1 && sura <= 114 ? sura : 0)
@@ -21,15 +17,9 @@ LaunchOptions::LaunchOptions(int sura, int ayah, const QString &searchText, bool
 
 LaunchOptions *LaunchOptions::create(QQmlEngine *engine, QJSEngine *)
 {
-    if (!g_qmlInstance) {
+    if (!qmlInstance()) {
         // Views loaded without the app's start-up (view tests) open nothing.
         return new LaunchOptions(0, 1, {}, false, engine);
     }
-    QJSEngine::setObjectOwnership(g_qmlInstance, QJSEngine::CppOwnership);
-    return g_qmlInstance;
-}
-
-void LaunchOptions::setQmlInstance(LaunchOptions *instance)
-{
-    g_qmlInstance = instance;
+    return qmlInstance();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QmlSingleton.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -13,7 +15,7 @@ class QJSEngine;
 // "--search TEXT") goes straight to the verse list of sura N, "--page N" to the mushaf
 // page view at page N. A deep link for scripts, screenshots and debugging; without it
 // the app starts at home.
-class LaunchOptions : public QObject
+class LaunchOptions : public QObject, public QmlSingleton<LaunchOptions>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,7 +35,6 @@ public:
     LaunchOptions(int sura, int ayah, const QString &searchText, bool tajweed = false, QObject *parent = nullptr);
 
     static LaunchOptions *create(QQmlEngine *engine, QJSEngine *);
-    static void setQmlInstance(LaunchOptions *instance);
 
     [[nodiscard]] int sura() const { return m_sura; }
     [[nodiscard]] int ayah() const { return m_ayah; }

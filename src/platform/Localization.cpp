@@ -11,27 +11,11 @@
 #include <QJsonObject>
 #include <QLocale>
 
-namespace {
-Localization *g_qmlInstance = nullptr;
-}
-
 Localization::Localization(const QString &l10nDir, PreferenceStore *prefs, QObject *parent)
     : QObject(parent)
     , m_dir(l10nDir)
     , m_prefs(prefs)
 { }
-
-Localization *Localization::create(QQmlEngine *, QJSEngine *)
-{
-    Q_ASSERT(g_qmlInstance);
-    QJSEngine::setObjectOwnership(g_qmlInstance, QJSEngine::CppOwnership);
-    return g_qmlInstance;
-}
-
-void Localization::setQmlInstance(Localization *instance)
-{
-    g_qmlInstance = instance;
-}
 
 const QStringList &Localization::supportedLanguages()
 {

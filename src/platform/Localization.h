@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QmlSingleton.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -13,7 +15,7 @@ class QJSEngine;
 // The interface language: flat key → text files "<code>.arb" in the l10n folder,
 // with English, then the key itself, as fallbacks. The chosen language is saved
 // under "locale" and restored at the next start.
-class Localization : public QObject
+class Localization : public QObject, public QmlSingleton<Localization>
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(L10n)
@@ -25,9 +27,6 @@ public:
     static constexpr const char *kLocaleKey = "locale";
 
     Localization(const QString &l10nDir, PreferenceStore *prefs, QObject *parent = nullptr);
-
-    static Localization *create(QQmlEngine *, QJSEngine *);
-    static void setQmlInstance(Localization *instance);
 
     // The 22 interface languages, in display order.
     [[nodiscard]] static const QStringList &supportedLanguages();

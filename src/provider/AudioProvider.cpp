@@ -2,31 +2,11 @@
 
 #include <QJSEngine>
 
-namespace {
-AudioProvider *g_qmlInstance = nullptr;
-}
-
 AudioProvider::AudioProvider(QObject *parent)
     : QObject(parent)
 { }
 
-AudioProvider::~AudioProvider()
-{
-    if (g_qmlInstance == this)
-        g_qmlInstance = nullptr;
-}
-
-AudioProvider *AudioProvider::create(QQmlEngine *, QJSEngine *)
-{
-    Q_ASSERT(g_qmlInstance);
-    QJSEngine::setObjectOwnership(g_qmlInstance, QJSEngine::CppOwnership);
-    return g_qmlInstance;
-}
-
-void AudioProvider::setQmlInstance(AudioProvider *instance)
-{
-    g_qmlInstance = instance;
-}
+AudioProvider::~AudioProvider() = default;
 
 void AudioProvider::setCurrentVerse(int sura, int ayah)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QmlSingleton.h"
 #include "SuraAyah.h"
 #include "Word.h"
 
@@ -12,7 +13,7 @@ class QJSEngine;
 // The recitation state every reading view follows: the verse and the word being
 // recited. Both are 0 while nothing plays, and each notifies only on a new value, so a
 // new word repaints the word cells without rebuilding the verse cards.
-class AudioProvider : public QObject
+class AudioProvider : public QObject, public QmlSingleton<AudioProvider>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,9 +27,6 @@ class AudioProvider : public QObject
 public:
     explicit AudioProvider(QObject *parent);
     ~AudioProvider() override;
-
-    static AudioProvider *create(QQmlEngine *, QJSEngine *);
-    static void setQmlInstance(AudioProvider *instance);
 
     [[nodiscard]] SuraAyah currentVerse() const { return m_currentVerse; }
     [[nodiscard]] int currentSura() const { return m_currentVerse.sura; }

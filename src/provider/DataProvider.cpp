@@ -27,7 +27,6 @@
 #include <algorithm>
 
 namespace {
-DataProvider *g_qmlInstance = nullptr;
 
 const QString kScriptKey = QStringLiteral("QURAN_SCRIPT");
 const QString kWbwKey = QStringLiteral("CURRENT_WORDBYWORD");
@@ -69,23 +68,7 @@ DataProvider::DataProvider(PreferenceStore *prefs, DbWorker *worker, QObject *pa
     QTimer::singleShot(0, this, &DataProvider::loadData);
 }
 
-DataProvider::~DataProvider()
-{
-    if (g_qmlInstance == this)
-        g_qmlInstance = nullptr;
-}
-
-DataProvider *DataProvider::create(QQmlEngine *, QJSEngine *)
-{
-    Q_ASSERT(g_qmlInstance);
-    QJSEngine::setObjectOwnership(g_qmlInstance, QJSEngine::CppOwnership);
-    return g_qmlInstance;
-}
-
-void DataProvider::setQmlInstance(DataProvider *instance)
-{
-    g_qmlInstance = instance;
-}
+DataProvider::~DataProvider() = default;
 
 bool DataProvider::indoPakAvailable() const
 {

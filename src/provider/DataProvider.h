@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QmlSingleton.h"
 #include "QuranScript.h"
 #include "SuraAyah.h"
 #include "SuraAyahPageInfo.h"
@@ -30,7 +31,7 @@ class QJSEngine;
 // through the database worker and their results arrive on the UI thread as futures.
 // Stores are held by shared pointers, so a read that started before a store was
 // replaced finishes on the store it started with.
-class DataProvider : public QObject
+class DataProvider : public QObject, public QmlSingleton<DataProvider>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -51,9 +52,6 @@ public:
 
     DataProvider(PreferenceStore *prefs, DbWorker *worker, QObject *parent = nullptr);
     ~DataProvider() override;
-
-    static DataProvider *create(QQmlEngine *, QJSEngine *);
-    static void setQmlInstance(DataProvider *instance);
 
     // --- state
     [[nodiscard]] int currentTab() const { return m_currentTab; }

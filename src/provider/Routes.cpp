@@ -5,31 +5,17 @@
 
 #include <algorithm>
 
-namespace {
-Routes *g_qmlInstance = nullptr;
-} // namespace
-
 Routes::Routes(QObject *parent)
     : QObject(parent)
 { }
 
-Routes::~Routes()
-{
-    if (g_qmlInstance == this)
-        g_qmlInstance = nullptr;
-}
+Routes::~Routes() = default;
 
 Routes *Routes::create(QQmlEngine *engine, QJSEngine *)
 {
-    if (!g_qmlInstance)
+    if (!qmlInstance())
         return new Routes(engine);
-    QJSEngine::setObjectOwnership(g_qmlInstance, QJSEngine::CppOwnership);
-    return g_qmlInstance;
-}
-
-void Routes::setQmlInstance(Routes *instance)
-{
-    g_qmlInstance = instance;
+    return qmlInstance();
 }
 
 void Routes::openRoute(const QVariant &screen, const QVariantMap &properties, const QString &name)

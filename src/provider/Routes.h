@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QmlSingleton.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -12,7 +14,7 @@ class QQmlEngine;
 // Opens the secondary screens as full pages on top of the current one. Screens ask for
 // a page here; the application frame owns the page stack and performs the push, so any
 // view (or C++ object) can navigate without holding a reference to the frame.
-class Routes : public QObject
+class Routes : public QObject, public QmlSingleton<Routes>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +31,6 @@ public:
 
     // The instance the root made, else one owned by the engine (view tests).
     static Routes *create(QQmlEngine *engine, QJSEngine *);
-    static void setQmlInstance(Routes *instance);
 
     // screen: a Component or the address of a QML file; the previous page keeps its state.
     Q_INVOKABLE void openRoute(const QVariant &screen, const QVariantMap &properties = {}, const QString &name = {});

@@ -5,7 +5,6 @@
 #include <cmath>
 
 namespace {
-ScrollProvider *g_qmlInstance = nullptr;
 // A middle step: slow enough to read, fast enough to notice.
 int g_speed = 5;
 } // namespace
@@ -17,23 +16,7 @@ ScrollProvider::ScrollProvider(QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, &ScrollProvider::tick);
 }
 
-ScrollProvider::~ScrollProvider()
-{
-    if (g_qmlInstance == this)
-        g_qmlInstance = nullptr;
-}
-
-ScrollProvider *ScrollProvider::create(QQmlEngine *, QJSEngine *)
-{
-    Q_ASSERT(g_qmlInstance);
-    QJSEngine::setObjectOwnership(g_qmlInstance, QJSEngine::CppOwnership);
-    return g_qmlInstance;
-}
-
-void ScrollProvider::setQmlInstance(ScrollProvider *instance)
-{
-    g_qmlInstance = instance;
-}
+ScrollProvider::~ScrollProvider() = default;
 
 int ScrollProvider::sharedSpeed()
 {

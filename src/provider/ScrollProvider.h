@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QmlSingleton.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -10,7 +12,7 @@ class QJSEngine;
 
 // Hands-free reading: while running, the open list is asked to move down 10 pixels
 // per tick, one tick every ceil(1000 / speed) ms, until it reaches its end.
-class ScrollProvider : public QObject
+class ScrollProvider : public QObject, public QmlSingleton<ScrollProvider>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -31,9 +33,6 @@ public:
 
     explicit ScrollProvider(QObject *parent);
     ~ScrollProvider() override;
-
-    static ScrollProvider *create(QQmlEngine *, QJSEngine *);
-    static void setQmlInstance(ScrollProvider *instance);
 
     [[nodiscard]] static int tickIntervalMs(int speed) { return (1000 + speed - 1) / speed; }
     // The speed is shared by the whole process, not kept per instance.

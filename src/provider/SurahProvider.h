@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QmlSingleton.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -18,7 +20,7 @@ struct SurahScrollInfo {
 // Carries scroll requests between the reading views: the sura pager writes the sura
 // target and the verse lists follow it; the page view does the same with the page
 // target. Every request notifies, also one equal to the last.
-class SurahProvider : public QObject
+class SurahProvider : public QObject, public QmlSingleton<SurahProvider>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,9 +29,6 @@ class SurahProvider : public QObject
 public:
     explicit SurahProvider(QObject *parent);
     ~SurahProvider() override;
-
-    static SurahProvider *create(QQmlEngine *, QJSEngine *);
-    static void setQmlInstance(SurahProvider *instance);
 
     [[nodiscard]] SurahScrollInfo suraScrollTarget() const { return m_sura; }
     [[nodiscard]] SurahScrollInfo pageScrollTarget() const { return m_page; }

@@ -11,10 +11,6 @@
 
 #include <QJSEngine>
 
-namespace {
-ThemeProvider *g_qmlInstance = nullptr;
-}
-
 ThemeProvider::ThemeProvider(PreferenceStore *prefs, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
@@ -25,23 +21,7 @@ ThemeProvider::ThemeProvider(PreferenceStore *prefs, QObject *parent)
     loadTheme();
 }
 
-ThemeProvider::~ThemeProvider()
-{
-    if (g_qmlInstance == this)
-        g_qmlInstance = nullptr;
-}
-
-ThemeProvider *ThemeProvider::create(QQmlEngine *, QJSEngine *)
-{
-    Q_ASSERT(g_qmlInstance);
-    QJSEngine::setObjectOwnership(g_qmlInstance, QJSEngine::CppOwnership);
-    return g_qmlInstance;
-}
-
-void ThemeProvider::setQmlInstance(ThemeProvider *instance)
-{
-    g_qmlInstance = instance;
-}
+ThemeProvider::~ThemeProvider() = default;
 
 AppColors *ThemeProvider::colors() const
 {

@@ -2,6 +2,7 @@
 
 #include "AppColors.h"
 #include "AppTheme.h"
+#include "QmlSingleton.h"
 
 #include <QList>
 #include <QObject>
@@ -14,7 +15,7 @@ class QQmlEngine;
 // The chosen colour theme: restored from the preference "theme" at creation and stored
 // again whenever the reader picks another. Views bind to `colors`, which is replaced
 // as a whole on a change, so one signal redraws every themed element.
-class ThemeProvider : public QObject
+class ThemeProvider : public QObject, public QmlSingleton<ThemeProvider>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,9 +28,6 @@ public:
 
     explicit ThemeProvider(PreferenceStore *prefs, QObject *parent = nullptr);
     ~ThemeProvider() override;
-
-    static ThemeProvider *create(QQmlEngine *, QJSEngine *);
-    static void setQmlInstance(ThemeProvider *instance);
 
     [[nodiscard]] AppTheme appTheme() const { return m_theme; }
     [[nodiscard]] int index() const { return static_cast<int>(m_theme); }

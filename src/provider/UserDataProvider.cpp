@@ -7,7 +7,6 @@
 #include <QJSEngine>
 
 namespace {
-UserDataProvider *g_qmlInstance = nullptr;
 
 QString key(const char *name)
 {
@@ -51,23 +50,7 @@ UserDataProvider::UserDataProvider(PreferenceStore *prefs, QObject *parent)
     loadPreferences();
 }
 
-UserDataProvider::~UserDataProvider()
-{
-    if (g_qmlInstance == this)
-        g_qmlInstance = nullptr;
-}
-
-UserDataProvider *UserDataProvider::create(QQmlEngine *, QJSEngine *)
-{
-    Q_ASSERT(g_qmlInstance);
-    QJSEngine::setObjectOwnership(g_qmlInstance, QJSEngine::CppOwnership);
-    return g_qmlInstance;
-}
-
-void UserDataProvider::setQmlInstance(UserDataProvider *instance)
-{
-    g_qmlInstance = instance;
-}
+UserDataProvider::~UserDataProvider() = default;
 
 void UserDataProvider::loadPreferences()
 {

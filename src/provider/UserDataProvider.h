@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArabicFont.h"
+#include "QmlSingleton.h"
 #include "QuranScript.h"
 
 #include <QDateTime>
@@ -18,7 +19,7 @@ class QQmlEngine;
 // views and written straight back on every change. A stored value of another type than
 // its key's reads as if the key were absent, so a hand-edited or older file cannot
 // leave a setting in a state no control can show.
-class UserDataProvider : public QObject
+class UserDataProvider : public QObject, public QmlSingleton<UserDataProvider>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -62,9 +63,6 @@ public:
     // Loads every setting before returning; the store must outlive this object.
     explicit UserDataProvider(PreferenceStore *prefs, QObject *parent = nullptr);
     ~UserDataProvider() override;
-
-    static UserDataProvider *create(QQmlEngine *, QJSEngine *);
-    static void setQmlInstance(UserDataProvider *instance);
 
     // Reads every key again and signals what changed.
     void loadPreferences();
