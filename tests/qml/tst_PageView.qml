@@ -128,4 +128,19 @@ TestCase {
         settledOn(view, 1)
         compare(view.pageTitle, "Al-Fatihah, Page 1")
     }
+
+    function test_keysTurnScrollAndOpenTheGoToDialog() {
+        const view = openAt(4)
+        keyClick(Qt.Key_Right)
+        settledOn(view, 6)
+        keyClick(Qt.Key_Left)
+        const page = settledOn(view, 5)
+        const list = page.listView
+        const top = list.contentY
+        keyClick(Qt.Key_PageDown)
+        verify(list.contentY > top)
+        keyClick(Qt.Key_G, Qt.ControlModifier)
+        tryVerify(() => view.goTo.item !== null && view.goTo.item.opened)
+        view.goTo.item.close()
+    }
 }

@@ -18,6 +18,7 @@ Page {
     readonly property alias pager: pager
     readonly property alias optionsSheet: optionsSheet
     readonly property alias pageList: leftBar
+    readonly property alias goTo: goToLoader
     readonly property AppColors colors: ThemeProvider.colors
     readonly property bool wide: TextScaling.isWide(width)
     readonly property real textScale: TextScaling.factor(width)
@@ -70,6 +71,13 @@ Page {
             if (page >= 0 && page < pager.count)
                 pager.currentIndex = page
         }
+    }
+
+    ReadingShortcuts {
+        view: view
+        pager: pager
+        list: view.currentPage ? view.currentPage.listView : null
+        onGoToRequested: view.openGoTo()
     }
 
     // However the reader leaves (the back button, the Back key), auto-scroll ends with the view.

@@ -65,6 +65,13 @@ Page {
         onJumpRequested: page => pager.currentIndex = page
     }
 
+    ReadingShortcuts {
+        view: view
+        pager: pager
+        list: view.currentPage ? view.currentPage.listView : null
+        onGoToRequested: view.openGoTo()
+    }
+
     // However the reader leaves (the back button, the Back key), auto-scroll ends with the view.
     StackView.onRemoved: ScrollProvider.endScrolling()
 
