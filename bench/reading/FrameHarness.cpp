@@ -69,6 +69,41 @@ void waitUntil(const std::function<bool()> &done, int timeoutMs)
 
 // Measures the longest time the UI thread did not get back to its event loop.
 
+void printSpread(const char *what, const std::vector<double> &values, double over)
+{
+    std::printf("%s: p50 %.1f ms, p95 %.1f ms, max %.1f ms, over %.0f ms: %zu of %zu\n", what, percentile(values, 0.5),
+                percentile(values, 0.95), values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()), over,
+                size_t(std::count_if(values.begin(), values.end(), [over](double v) { return v > over; })),
+                values.size());
+}
+
+void measureAutoScroll(QQuickWindow *window, ScrollProvider &scroll, std::initializer_list<int> speeds, int runMs)
+{
+    FrameWatch frames(window);
+    for (const int speed : speeds) {
+        ScrollProvider::setSharedSpeed(speed);
+        scroll.scrollToTop();
+        waitUntil([] { return false; }, 1200);
+        // The window draws nothing until the first tick asks the list to move.
+        auto firstTick = QObject::connect(
+            &scroll, &ScrollProvider::offsetRequested, window, [&frames] { frames.reset(); }, Qt::SingleShotConnection);
+        StallWatch stalls;
+        stalls.start();
+        scroll.startScrolling();
+        QElapsedTimer clock;
+        clock.start();
+        waitUntil([&] { return !scroll.running(); }, runMs);
+        const double ran = double(clock.elapsed());
+        scroll.endScrolling();
+        QObject::disconnect(firstTick);
+        const double stall = stalls.stopMs();
+        std::printf("auto-scroll at speed %d for %.0f ms (end offset %d px):\n", speed, ran, scroll.endOffset());
+        printSpread("  frame work", frames.frames(), 16);
+        printSpread("  gap between frames", frames.intervals(), 33);
+        std::printf("  longest UI-thread stall %.1f ms\n", stall);
+    }
+}
+
 StallWatch::StallWatch()
 {
     m_timer.setTimerType(Qt::PreciseTimer);

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,12 @@ qint64 statusKb(const char *field);
 double percentile(std::vector<double> values, double p);
 // Runs the event loop until done() or the timeout.
 void waitUntil(const std::function<bool()> &done, int timeoutMs);
+// Prints p50/p95/max of values and how many are over a bound.
+void printSpread(const char *what, const std::vector<double> &values, double over);
+// Runs auto-scroll on the list shown at each speed step from its top, for up to
+// runMs or until it reaches the bottom, and prints the per-frame work, the gaps
+// between frames (from the first tick on) and the longest UI-thread stall.
+void measureAutoScroll(QQuickWindow *window, ScrollProvider &scroll, std::initializer_list<int> speeds, int runMs);
 
 // Measures the longest time the UI thread did not get back to its event loop.
 class StallWatch : public QObject

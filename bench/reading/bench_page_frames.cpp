@@ -78,14 +78,6 @@ bool settled(QObject *root)
     return value.toBool();
 }
 
-void printSpread(const char *what, const std::vector<double> &values, double over)
-{
-    std::printf("%s: p50 %.1f ms, p95 %.1f ms, max %.1f ms, over %.0f ms: %zu of %zu\n", what, percentile(values, 0.5),
-                percentile(values, 0.95), values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()), over,
-                size_t(std::count_if(values.begin(), values.end(), [over](double v) { return v > over; })),
-                values.size());
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -176,31 +168,7 @@ int main(int argc, char *argv[])
     printSpread("  longest UI-thread stall per turn", stallsPerTurn, 16);
 
     // Auto-scroll at several speeds on the page shown.
-    FrameWatch frames(window);
-    for (const int speed : {1, 10, 20}) {
-        ScrollProvider::setSharedSpeed(speed);
-        session.scroll.scrollToTop();
-        waitUntil([] { return false; }, 1200);
-        // The window draws nothing until the first tick asks the list to move.
-        auto firstTick = QObject::connect(
-            &session.scroll, &ScrollProvider::offsetRequested, window, [&frames] { frames.reset(); },
-            Qt::SingleShotConnection);
-        StallWatch stalls;
-        stalls.start();
-        session.scroll.startScrolling();
-        QElapsedTimer clock;
-        clock.start();
-        waitUntil([&] { return !session.scroll.running(); }, 5000);
-        const double ran = double(clock.elapsed());
-        session.scroll.endScrolling();
-        QObject::disconnect(firstTick);
-        const double stall = stalls.stopMs();
-        std::printf("auto-scroll at speed %d for %.0f ms (end offset %d px):\n", speed, ran,
-                    session.scroll.endOffset());
-        printSpread("  frame work", frames.frames(), 16);
-        printSpread("  gap between frames", frames.intervals(), 33);
-        std::printf("  longest UI-thread stall %.1f ms\n", stall);
-    }
+    measureAutoScroll(window, session.scroll, {1, 10, 20}, 5000);
     std::printf("memory: RSS %.1f MB, peak %.1f MB\n", double(statusKb("VmRSS:")) / 1024.0,
                 double(statusKb("VmHWM:")) / 1024.0);
     return 0;

@@ -6,6 +6,8 @@
 //     while the sura loaded (a 1 ms precise timer measures the gaps between its ticks);
 //   - scroll: per-frame work (the window's update request → frame swapped) as
 //     p50/p95/max, the longest UI-thread stall, and the frames and time it took;
+//   - auto-scroll: from the top at speed steps 1, 10 and 20 (up to 8 s each), the
+//     per-frame work and the gaps between frames;
 //   - memory: resident set size after the scroll and its peak.
 //
 // Run from the build's bin directory under X or Xvfb, with the software scene graph:
@@ -195,6 +197,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "the scroll did not reach the end\n");
             exitCode = 1;
         }
+        // Hands-free reading of the same sura from its top.
+        measureAutoScroll(window, session.scroll, {1, 10, 20}, 8000);
         std::printf("memory: RSS %.1f MB after the scroll, peak %.1f MB\n", double(statusKb("VmRSS:")) / 1024.0,
                     double(statusKb("VmHWM:")) / 1024.0);
     }
