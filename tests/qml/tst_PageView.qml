@@ -76,6 +76,13 @@ TestCase {
             compare(list.itemAtIndex(1).children[0].active, false)
         }
         compare(view.pageList.active, !data.bar)
+        if (data.bar)
+            return
+        // Picking a page beside the text turns to it.
+        tryVerify(() => view.pageList.status === Loader.Ready)
+        view.pageList.item.selected(9)
+        settledOn(view, 10)
+        compare(view.state.current, 9)
     }
 
     function test_goingToAVerseOnAnotherPageTurnsToItScrolled() {
