@@ -119,11 +119,6 @@ SuraAyah PageModeViewState::currentStart() const
     return current() >= 0 && current() < m_infos.size() ? m_infos.at(current()).start : SuraAyah();
 }
 
-SuraAyah PageModeViewState::currentEnd() const
-{
-    return current() >= 0 && current() < m_infos.size() ? m_infos.at(current()).end : SuraAyah();
-}
-
 void PageModeViewState::followRecitation()
 {
     // The page stays; only the verse the pages scroll to moves.

@@ -35,7 +35,6 @@ public:
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] int pageCount() const { return int(m_infos.size()); }
     [[nodiscard]] int titleSura() const;
-    [[nodiscard]] const QList<SuraAyahPageInfo> &pageInfos() const { return m_infos; }
 
     // The pager opens at a page and reads the page facts of the current script.
     Q_INVOKABLE void open(int pageIndex);
@@ -46,9 +45,8 @@ public:
     Q_INVOKABLE void jumpFromDialog(int suraIndex, int ayahIndex, int pageIndex);
     // The page number of a page index (page facts first, else index + 1).
     Q_INVOKABLE int pageNumberFor(int pageIndex) const;
-    // The first and last verse of the shown page, for playing it.
+    // The first verse of the shown page (where the go-to dialog starts).
     Q_INVOKABLE SuraAyah currentStart() const;
-    Q_INVOKABLE SuraAyah currentEnd() const;
 
 Q_SIGNALS:
     void loadingChanged();
