@@ -63,8 +63,12 @@ void waitUntil(const std::function<bool()> &done, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
+    while (!done() && timer.elapsed() < timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // Outside exec() nothing runs deleteLater(): the views' discarded pages would
+        // pile up here while the app frees them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Measures the longest time the UI thread did not get back to its event loop.
