@@ -7,8 +7,6 @@
 #include "FontRegistry.h"
 #include "TajweedColorizer.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -121,14 +119,3 @@ void BM_ShapeWordsSura2(benchmark::State &state)
 BENCHMARK(BM_ShapeWordsSura2)->Arg(0)->Arg(1)->ArgName("tajweed")->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

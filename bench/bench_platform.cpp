@@ -2,7 +2,6 @@
 #include "Localization.h"
 #include "PreferenceStore.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -34,12 +33,3 @@ static void BM_PreferenceLoad(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PreferenceLoad)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

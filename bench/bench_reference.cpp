@@ -6,8 +6,6 @@
 #include "SuraAyah.h"
 #include "SuraList.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -74,12 +72,3 @@ static void BM_PageBounds(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PageBounds)->ArgName("script")->Arg(0)->Arg(1);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

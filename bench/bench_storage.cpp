@@ -6,7 +6,6 @@
 #include "TranslationRepository.h"
 #include "WordRepository.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -155,12 +154,3 @@ static void BM_FirstOpenCopiesQuranDb(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FirstOpenCopiesQuranDb)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
