@@ -1,40 +1,60 @@
 #include "ArabicFont.h"
 
+#include <array>
+
+namespace {
+
+struct FontNames {
+    ArabicFont font;
+    const char *stored;
+    const char *display;
+};
+
+// Every member in the order the settings screen numbers them, with its stored name
+// (the preference value and font family) and the name the reader sees.
+constexpr std::array<FontNames, 7> kFonts {{
+    {ArabicFont::meQuran, "MeQuran", "Me-Quran"},
+    {ArabicFont::amiri, "Amiri", "Amiri"},
+    {ArabicFont::hafs, "HAFS", "KFGQPC Hafs"},
+    {ArabicFont::noorehira, "Noorehira", "Noorehira"},
+    {ArabicFont::noorehuda, "Noorehuda", "Noorehuda"},
+    {ArabicFont::noorehidayat, "NooreHidayat", "NooreHidayat"},
+    {ArabicFont::kitab, "Kitab", "Kitab"},
+}};
+static_assert(kFonts[2].font == ArabicFont::hafs);
+
+const FontNames &namesOf(ArabicFont font)
+{
+    for (const FontNames &names : kFonts) {
+        if (names.font == font)
+            return names;
+    }
+    return kFonts[2]; // hafs
+}
+
+} // namespace
+
 const QList<ArabicFont> &allArabicFonts()
 {
-    static const QList<ArabicFont> fonts = {
-        ArabicFont::meQuran,   ArabicFont::amiri,        ArabicFont::hafs,  ArabicFont::noorehira,
-        ArabicFont::noorehuda, ArabicFont::noorehidayat, ArabicFont::kitab,
-    };
+    static const QList<ArabicFont> fonts = [] {
+        QList<ArabicFont> out;
+        for (const FontNames &names : kFonts)
+            out.append(names.font);
+        return out;
+    }();
     return fonts;
 }
 
 QString arabicFontStoredName(ArabicFont font)
 {
-    switch (font) {
-    case ArabicFont::meQuran:
-        return QStringLiteral("MeQuran");
-    case ArabicFont::amiri:
-        return QStringLiteral("Amiri");
-    case ArabicFont::hafs:
-        return QStringLiteral("HAFS");
-    case ArabicFont::noorehira:
-        return QStringLiteral("Noorehira");
-    case ArabicFont::noorehuda:
-        return QStringLiteral("Noorehuda");
-    case ArabicFont::noorehidayat:
-        return QStringLiteral("NooreHidayat");
-    case ArabicFont::kitab:
-        return QStringLiteral("Kitab");
-    }
-    return QStringLiteral("HAFS");
+    return QLatin1String(namesOf(font).stored);
 }
 
 ArabicFont getArabicFont(const QString &name)
 {
-    for (const ArabicFont font : allArabicFonts()) {
-        if (arabicFontStoredName(font) == name)
-            return font;
+    for (const FontNames &names : kFonts) {
+        if (name == QLatin1String(names.stored))
+            return names.font;
     }
     return ArabicFont::hafs;
 }
@@ -53,21 +73,5 @@ bool arabicFontBelongsToScript(ArabicFont font, QuranScript script)
 
 QString arabicFontDisplayName(ArabicFont font)
 {
-    switch (font) {
-    case ArabicFont::meQuran:
-        return QStringLiteral("Me-Quran");
-    case ArabicFont::amiri:
-        return QStringLiteral("Amiri");
-    case ArabicFont::hafs:
-        return QStringLiteral("KFGQPC Hafs");
-    case ArabicFont::noorehira:
-        return QStringLiteral("Noorehira");
-    case ArabicFont::noorehuda:
-        return QStringLiteral("Noorehuda");
-    case ArabicFont::noorehidayat:
-        return QStringLiteral("NooreHidayat");
-    case ArabicFont::kitab:
-        return QStringLiteral("Kitab");
-    }
-    return QStringLiteral("KFGQPC Hafs");
+    return QLatin1String(namesOf(font).display);
 }
