@@ -1,15 +1,13 @@
 #include "AnalyticsManager.h"
+#include "AnalyticsTestServer.h"
 #include "DataProvider.h"
 #include "DbWorker.h"
-#include "DeploymentSettings.h"
 #include "FontSheetState.h"
-#include "HttpTestServer.h"
 #include "PreferenceStore.h"
 #include "QuranData.h"
 #include "TempProfile.h"
 #include "UserDataProvider.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 
@@ -29,13 +27,7 @@ protected:
             GTEST_SKIP() << "the IndoPak text is not installed";
         QuranData::installScript(QuranScript::uthmani);
         ASSERT_TRUE(server.start());
-        server.route(QStringLiteral("/api/event"), [](const HttpTestServer::Request &) {
-            return HttpTestServer::Reply {202, "text/plain", "ok"};
-        });
-        DeploymentSettings settings = DeploymentSettings::defaults();
-        settings.analyticsUrl = server.baseUrl();
-        settings.analyticsSite = QStringLiteral("quran.test");
-        analytics = std::make_unique<AnalyticsManager>(settings);
+        analytics = server.makeManager();
         sheet.setAnalytics(analytics.get());
         sheet.setDataProvider(&data);
         sheet.setUserData(&user);
@@ -57,7 +49,7 @@ protected:
     DbWorker worker;
     DataProvider data {&prefs, &worker};
     UserDataProvider user {&prefs};
-    HttpTestServer server;
+    AnalyticsTestServer server;
     std::unique_ptr<AnalyticsManager> analytics;
     FontSheetState sheet;
 };
@@ -104,10 +96,9 @@ TEST_F(FontSheetTest, ChoosingAFontStoresScriptAndFontAndSwitchesTheText)
     };
     EXPECT_EQ(selected(), QStringList {QStringLiteral("Noorehuda")});
 
-    ASSERT_TRUE(server.waitForRequests(2));
+    ASSERT_TRUE(server.waitForEvents(2));
     QStringList events;
-    for (const auto &request : server.requests()) {
-        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    for (const QJsonObject &body : server.events()) {
         events.append(body.value(QStringLiteral("url")).toString() + QLatin1Char(' ')
                       + body.value(QStringLiteral("referrer")).toString() + QLatin1Char(' ')
                       + body.value(QStringLiteral("props")).toString());

@@ -1,16 +1,15 @@
 #include "AnalyticsManager.h"
+#include "AnalyticsTestServer.h"
 #include "DataProvider.h"
 #include "DbWorker.h"
 #include "DeploymentSettings.h"
 #include "HomeNavigation.h"
-#include "HttpTestServer.h"
 #include "PreferenceStore.h"
 #include "QuranData.h"
 #include "Routes.h"
 #include "TempProfile.h"
 #include "UrlOpener.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 
@@ -81,13 +80,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.start());
-        server.route(QStringLiteral("/api/event"), [](const HttpTestServer::Request &) {
-            return HttpTestServer::Reply {202, "text/plain", "ok"};
-        });
-        DeploymentSettings settings = DeploymentSettings::defaults();
-        settings.analyticsUrl = server.baseUrl();
-        settings.analyticsSite = QStringLiteral("quran.test");
-        analytics = std::make_unique<AnalyticsManager>(settings);
+        analytics = server.makeManager();
         nav.setAnalytics(analytics.get());
         nav.setRoutes(&routes);
         QuranData::installScript(QuranScript::uthmani);
@@ -98,8 +91,7 @@ protected:
     [[nodiscard]] QList<QStringList> events() const
     {
         QList<QStringList> out;
-        for (const auto &request : server.requests()) {
-            const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        for (const QJsonObject &body : server.events()) {
             out.append({body.value(QStringLiteral("url")).toString().remove(QStringLiteral("app://localhost/")),
                         body.value(QStringLiteral("referrer")).toString().remove(QStringLiteral("app://localhost/")),
                         body.value(QStringLiteral("props")).toString()});
@@ -108,7 +100,7 @@ protected:
         return out;
     }
 
-    HttpTestServer server;
+    AnalyticsTestServer server;
     std::unique_ptr<AnalyticsManager> analytics;
     Routes routes {nullptr};
     HomeNavigation nav {QUrl(), QUrl()};
@@ -127,8 +119,8 @@ TEST_F(HomeNavigationTest, SelectingAnAreaKeepsTheIndexAndReportsAllButTheSuraLi
     nav.selectArea(1, false);
     nav.selectArea(4, false); // no such area
     EXPECT_EQ(data.currentTab(), 1);
-    ASSERT_TRUE(server.waitForRequests(2));
-    EXPECT_FALSE(server.waitForRequests(3, 300));
+    ASSERT_TRUE(server.waitForEvents(2));
+    EXPECT_FALSE(server.waitForEvents(3, 300));
     EXPECT_EQ(
         events(),
         (QList<QStringList> {{QStringLiteral("Library"), QStringLiteral("Home Viewed"), QStringLiteral("{}")},
@@ -141,7 +133,7 @@ TEST_F(HomeNavigationTest, AGridTapIsReportedAndOpensItsView)
     nav.openSura(2);
     nav.openPage(3);
     nav.showPageList();
-    ASSERT_TRUE(server.waitForRequests(3));
+    ASSERT_TRUE(server.waitForEvents(3));
     EXPECT_EQ(events(),
               (QList<QStringList> {
                   {QStringLiteral("Jump Ayah Viewed"), QStringLiteral("Home Viewed"),

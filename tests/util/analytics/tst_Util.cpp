@@ -1,7 +1,7 @@
 #include "AnalyticsManager.h"
+#include "AnalyticsTestServer.h"
 #include "Clipboard.h"
 #include "DeploymentSettings.h"
-#include "HttpTestServer.h"
 #include "PrintQString.h"
 #include "TimeUtil.h"
 #include "Translation.h"
@@ -9,7 +9,6 @@
 #include "Verse.h"
 
 #include <QDateTime>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 
@@ -109,16 +108,11 @@ TEST(Util, CopyTextWithTranslationsInOrder)
 
 TEST(Util, CopyTextFillsTheClipboardAndReports)
 {
-    HttpTestServer server;
+    AnalyticsTestServer server;
     ASSERT_TRUE(server.start());
-    server.route(QStringLiteral("/api/event"), [](const HttpTestServer::Request &) {
-        return HttpTestServer::Reply {202, "text/plain", "ok"};
-    });
     const DeploymentSettings saved = DeploymentSettings::current();
-    DeploymentSettings settings = DeploymentSettings::defaults();
+    DeploymentSettings settings = server.settings();
     settings.appPageUrl = QStringLiteral("https://maker.example/apps/quran");
-    settings.analyticsUrl = server.baseUrl();
-    settings.analyticsSite = QStringLiteral("quran.test");
     DeploymentSettings::setCurrent(settings);
     AnalyticsManager manager(settings);
     AnalyticsManager::setShared(&manager);
@@ -136,8 +130,8 @@ TEST(Util, CopyTextFillsTheClipboardAndReports)
               Util::buildCopyText(2, 255, QStringLiteral("ٱللَّهُ"), {{QStringLiteral("Sahih"), QStringLiteral("Allah")}},
                                   QStringLiteral("https://maker.example/apps/quran")));
     ASSERT_TRUE(reported);
-    ASSERT_EQ(server.requests().size(), 1);
-    const QJsonObject body = QJsonDocument::fromJson(server.requests().first().body).object();
+    ASSERT_EQ(server.events().size(), 1);
+    const QJsonObject body = server.events().first();
     EXPECT_EQ(body.value(QStringLiteral("url")).toString(), QStringLiteral("app://localhost/Ayah Copied"));
     EXPECT_EQ(body.value(QStringLiteral("referrer")).toString(),
               QStringLiteral("app://localhost/3 Dot Options Viewed"));
