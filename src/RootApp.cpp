@@ -56,7 +56,8 @@ bool RootApp::start(const QString &systemLocaleName)
     m_localization->start(systemLocaleName);
     Localization::setQmlInstance(m_localization.get());
     QuranInfo::setLocalization(m_localization.get());
-    QuranData::installScript(quranScriptFromStored(m_prefs->getInt(QStringLiteral("QURAN_SCRIPT")).value_or(0)));
+    QuranData::installScript(
+        quranScriptFromStored(m_prefs->getInt(QLatin1String(UserDataProvider::kQuranScript)).value_or(0)));
     m_translator = std::make_unique<ArbTranslator>(m_localization.get());
     QCoreApplication::installTranslator(m_translator.get());
 
@@ -67,7 +68,8 @@ bool RootApp::start(const QString &systemLocaleName)
         qCWarning(lcApp) << "The icon font is missing from" << fontsDir;
     m_fonts = std::make_unique<FontRegistry>(fontsDir);
     FontRegistry::setQmlInstance(m_fonts.get());
-    (void)m_fonts->family(m_prefs->getString(QStringLiteral("ARABIC_FONT")).value_or(QStringLiteral("HAFS")));
+    (void)m_fonts->family(
+        m_prefs->getString(QLatin1String(UserDataProvider::kArabicFont)).value_or(QStringLiteral("HAFS")));
 
     createStateObjects();
 
