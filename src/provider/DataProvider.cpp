@@ -11,6 +11,7 @@
 #include "QuranInfoRepository.h"
 #include "QuranRepository.h"
 #include "TranslationRepository.h"
+#include "UserDataProvider.h"
 #include "WordRepository.h"
 
 #include <QDir>
@@ -28,8 +29,9 @@
 
 namespace {
 
-const QString kScriptKey = QStringLiteral("QURAN_SCRIPT");
-const QString kWbwKey = QStringLiteral("CURRENT_WORDBYWORD");
+// The keys the reader's choices are stored under (UserDataProvider owns them).
+const QString kScriptKey = QLatin1String(UserDataProvider::kQuranScript);
+const QString kWbwKey = QLatin1String(UserDataProvider::kCurrentWordByWord);
 const QString kTranslationsKey = QStringLiteral("translations");
 const QString kCatalogueName = QStringLiteral("translation_listv2.json");
 
