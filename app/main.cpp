@@ -1,8 +1,8 @@
-#include "FileLogger.h"
-#include "FileUtil.h"
-#include "LaunchOptions.h"
 #include "RootApp.h"
-#include "StartupReport.h"
+#include "platform/system/FileLogger.h"
+#include "platform/system/FileUtil.h"
+#include "platform/system/LaunchOptions.h"
+#include "platform/system/StartupReport.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(Quran_CorePlugin)
+#include "provider/shell/CoreQmlPlugins.h"
 Q_IMPORT_QML_PLUGIN(Quran_UiPlugin)
 
 int main(int argc, char *argv[])

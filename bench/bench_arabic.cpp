@@ -1,11 +1,11 @@
 // Costs of preparing verse text for display: the per-font fixes, the tajweed colouring
 // of every word and the shaping of coloured words, over sura 2 (286 verses, about 6,100
 // words) read from the built quran.db and quran_indo.db.
-#include "ArabicUtils.h"
-#include "ArabicWordLayout.h"
-#include "AssetLocator.h"
-#include "FontRegistry.h"
-#include "TajweedColorizer.h"
+#include "platform/system/AssetLocator.h"
+#include "platform/system/FontRegistry.h"
+#include "util/arabic/ArabicUtils.h"
+#include "util/arabic/ArabicWordLayout.h"
+#include "util/arabic/TajweedColorizer.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 // Costs of the platform layers that run on the UI thread at start and on every setting change.
-#include "Localization.h"
-#include "PreferenceStore.h"
+#include "platform/l10n/Localization.h"
+#include "platform/prefs/PreferenceStore.h"
 
 #include <QTemporaryDir>
 

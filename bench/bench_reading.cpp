@@ -3,14 +3,14 @@
 // tajweed colours, and cleaning a tafsir's markup. The frame timings of the whole list
 // come from bench_reading_frames, which drives real frames.
 // Run from bin/ so the assets are found (or set QURAN_ASSETS_DIR).
-#include "ArabicWordLayout.h"
-#include "AssetLocator.h"
-#include "FileUtil.h"
-#include "FontRegistry.h"
-#include "HtmlSanitizer.h"
-#include "QuranRepository.h"
-#include "SuraVersesModel.h"
-#include "TajweedColorizer.h"
+#include "platform/system/AssetLocator.h"
+#include "platform/system/FileUtil.h"
+#include "platform/system/FontRegistry.h"
+#include "provider/reading/SuraVersesModel.h"
+#include "repository/content/QuranRepository.h"
+#include "util/arabic/ArabicWordLayout.h"
+#include "util/arabic/TajweedColorizer.h"
+#include "util/text/HtmlSanitizer.h"
 
 #include <QFile>
 #include <QImage>

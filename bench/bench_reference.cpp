@@ -1,10 +1,10 @@
 // Costs of the verse and page arithmetic that list views and the page view run per
 // visible row and per scroll step.
-#include "QuranData.h"
-#include "QuranInfo.h"
-#include "QuranTables.h"
-#include "SuraAyah.h"
-#include "SuraList.h"
+#include "model/SuraAyah.h"
+#include "model/SuraList.h"
+#include "util/quran/QuranData.h"
+#include "util/quran/QuranInfo.h"
+#include "util/quran/QuranTables.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Costs of the store reads behind the reading views and search, on the shipped databases.
 // Run from bin/ so the assets are found (or set QURAN_ASSETS_DIR).
-#include "AssetLocator.h"
-#include "FileUtil.h"
-#include "QuranRepository.h"
-#include "TranslationRepository.h"
-#include "WordRepository.h"
+#include "platform/system/AssetLocator.h"
+#include "platform/system/FileUtil.h"
+#include "repository/content/QuranRepository.h"
+#include "repository/content/TranslationRepository.h"
+#include "repository/content/WordRepository.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "FrameHarness.h"
 
-#include "AssetLocator.h"
-#include "FileUtil.h"
-#include "QuranData.h"
-#include "Translations.h"
+#include "model/Translations.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/system/AssetLocator.h"
+#include "platform/system/FileUtil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,7 +85,7 @@ void measureAutoScroll(QQuickWindow *window, ScrollProvider &scroll, std::initia
 {
     FrameWatch frames(window);
     for (const int speed : speeds) {
-        ScrollProvider::setSharedSpeed(speed);
+        scroll.setSpeed(speed);
         scroll.scrollToTop();
         waitUntil([] { return false; }, 1200);
         // The window draws nothing until the first tick asks the list to move.
@@ -166,42 +166,24 @@ bool FrameWatch::eventFilter(QObject *watched, QEvent *event)
 
 ReadingSession::ReadingSession(const Options &options)
 {
-    FileUtil::setAppSupportDirOverride(profile.path());
-    prefs = std::make_unique<PreferenceStore>(profile.filePath(QStringLiteral("preferences.json")));
-    if (options.translations >= 2) {
-        const QString filehost = QDir(AssetLocator::assetsDir()).filePath(QStringLiteral("../../filehost"));
-        if (!installTranslation(QStringLiteral("ur_maududi"), filehost))
-            std::fprintf(stderr, "could not install the second translation from %s\n", qPrintable(filehost));
-        prefs->setStringList(QStringLiteral("translations"),
-                             {QStringLiteral("en_sahih"), QStringLiteral("ur_maududi")});
-    }
-    prefs->setBool(QStringLiteral("WORDBYWORD"), options.glosses);
-    prefs->setInt(QStringLiteral("QURAN_SCRIPT"), static_cast<int>(options.script));
-    if (options.script == QuranScript::indopak)
-        prefs->setString(QStringLiteral("ARABIC_FONT"), QStringLiteral("Noorehira"));
-
-    l10n = std::make_unique<Localization>(AssetLocator::assetPath(QStringLiteral("l10n")), prefs.get());
-    l10n->start(QStringLiteral("en_US"));
-    Localization::setQmlInstance(l10n.get());
-    translator = std::make_unique<ArbTranslator>(l10n.get());
-    QCoreApplication::installTranslator(translator.get());
-    QuranData::installScript(options.script);
-
-    theme = std::make_unique<ThemeProvider>(prefs.get());
-    ThemeProvider::setQmlInstance(theme.get());
-    AudioProvider::setQmlInstance(&audio);
-    data = std::make_unique<DataProvider>(prefs.get(), &worker);
-    DataProvider::setQmlInstance(data.get());
-    userData = std::make_unique<UserDataProvider>(prefs.get());
-    UserDataProvider::setQmlInstance(userData.get());
-    userData->setIsTajweedOn(options.tajweed);
-    SurahProvider::setQmlInstance(&surahProvider);
-    ScrollProvider::setQmlInstance(&scroll);
-    waitUntil([this] { return data->loaded(); }, 60000);
+    AppServices::Options setup;
+    setup.profileDir = profile.path();
+    setup.seedPreferences = [&](PreferenceStore &prefs) {
+        if (options.translations >= 2) {
+            const QString filehost = QDir(AssetLocator::assetsDir()).filePath(QStringLiteral("../../filehost"));
+            if (!installTranslation(QStringLiteral("ur_maududi"), filehost))
+                std::fprintf(stderr, "could not install the second translation from %s\n", qPrintable(filehost));
+            prefs.setStringList(QStringLiteral("translations"),
+                                {QStringLiteral("en_sahih"), QStringLiteral("ur_maududi")});
+        }
+        prefs.setBool(QStringLiteral("WORDBYWORD"), options.glosses);
+        prefs.setInt(QStringLiteral("QURAN_SCRIPT"), static_cast<int>(options.script));
+        if (options.script == QuranScript::indopak)
+            prefs.setString(QStringLiteral("ARABIC_FONT"), QStringLiteral("Noorehira"));
+    };
+    services = std::make_unique<AppServices>(setup);
+    services->userData().setIsTajweedOn(options.tajweed);
+    waitUntil([this] { return services->data().loaded(); }, 60000);
 }
 
-ReadingSession::~ReadingSession()
-{
-    QCoreApplication::removeTranslator(translator.get());
-    Localization::setQmlInstance(nullptr);
-}
+ReadingSession::~ReadingSession() = default;

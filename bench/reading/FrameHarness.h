@@ -3,17 +3,11 @@
 // Shared by the frame harnesses of the reading views: the app's state objects over a
 // temporary profile, and watches for UI-thread stalls and per-frame work.
 
-#include "ArbTranslator.h"
-#include "AudioProvider.h"
-#include "DataProvider.h"
-#include "DbWorker.h"
-#include "Localization.h"
-#include "PreferenceStore.h"
-#include "QuranScript.h"
-#include "ScrollProvider.h"
-#include "SurahProvider.h"
-#include "ThemeProvider.h"
-#include "UserDataProvider.h"
+#include "model/QuranScript.h"
+#include "provider/content/DataProvider.h"
+#include "provider/reading/ScrollProvider.h"
+#include "provider/settings/UserDataProvider.h"
+#include "provider/shell/AppServices.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -92,14 +86,5 @@ public:
     ~ReadingSession();
 
     QTemporaryDir profile;
-    std::unique_ptr<PreferenceStore> prefs;
-    std::unique_ptr<Localization> l10n;
-    std::unique_ptr<ArbTranslator> translator;
-    DbWorker worker;
-    std::unique_ptr<ThemeProvider> theme;
-    AudioProvider audio {nullptr};
-    std::unique_ptr<DataProvider> data;
-    std::unique_ptr<UserDataProvider> userData;
-    SurahProvider surahProvider {nullptr};
-    ScrollProvider scroll {nullptr};
+    std::unique_ptr<AppServices> services;
 };

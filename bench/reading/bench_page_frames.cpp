@@ -24,7 +24,7 @@
 #include <cstdio>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(Quran_CorePlugin)
+#include "provider/shell/CoreQmlPlugins.h"
 Q_IMPORT_QML_PLUGIN(Quran_UiPlugin)
 
 namespace {
@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
     waitUntil([] { return false; }, 300);
 
     std::printf("%s script (%d pages), glosses and tajweed on, 1 translation, window %dx%d, backend %s\n",
-                options.script == QuranScript::indopak ? "IndoPak" : "Uthmani", session.data->pageCount(),
+                options.script == QuranScript::indopak ? "IndoPak" : "Uthmani", session.services->data().pageCount(),
                 window->width(), window->height(), qPrintable(qEnvironmentVariable("QT_QUICK_BACKEND")));
 
     QElapsedTimer openClock;
@@ -168,7 +168,7 @@ int main(int argc, char *argv[])
     printSpread("  longest UI-thread stall per turn", stallsPerTurn, 16);
 
     // Auto-scroll at several speeds on the page shown.
-    measureAutoScroll(window, session.scroll, {1, 10, 20}, 5000);
+    measureAutoScroll(window, session.services->scroll(), {1, 10, 20}, 5000);
     std::printf("memory: RSS %.1f MB, peak %.1f MB\n", double(statusKb("VmRSS:")) / 1024.0,
                 double(statusKb("VmHWM:")) / 1024.0);
     return 0;

@@ -14,7 +14,7 @@
 //   QT_QUICK_BACKEND=software xvfb-run -a bin/bench_reading_frames [--sura 2]
 //       [--translations 1] [--step 40] [--size 1100x760] [--no-tajweed] [--no-glosses]
 #include "FrameHarness.h"
-#include "VerseWordsItem.h"
+#include "util/reading/VerseWordsItem.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -29,7 +29,7 @@
 #include <cstdio>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(Quran_CorePlugin)
+#include "provider/shell/CoreQmlPlugins.h"
 Q_IMPORT_QML_PLUGIN(Quran_UiPlugin)
 
 namespace {
@@ -127,7 +127,7 @@ int main(int argc, char *argv[])
     options.glosses = !parser.isSet(noGlosses);
     options.tajweed = !parser.isSet(noTajweed);
     ReadingSession session(options);
-    const DataProvider &data = *session.data;
+    const DataProvider &data = session.services->data();
 
     int exitCode = 0;
     {
@@ -198,7 +198,7 @@ int main(int argc, char *argv[])
             exitCode = 1;
         }
         // Hands-free reading of the same sura from its top.
-        measureAutoScroll(window, session.scroll, {1, 10, 20}, 8000);
+        measureAutoScroll(window, session.services->scroll(), {1, 10, 20}, 8000);
         std::printf("memory: RSS %.1f MB after the scroll, peak %.1f MB\n", double(statusKb("VmRSS:")) / 1024.0,
                     double(statusKb("VmHWM:")) / 1024.0);
     }

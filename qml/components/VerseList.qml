@@ -11,11 +11,15 @@ Item {
     property alias model: list.model
     property alias delegate: list.delegate
     property bool loading: false
+    // Why the verses could not be read; shown with a way to try again.
+    property string error
     // Only the page on screen takes part in auto-scroll.
     property bool followsAutoScroll: true
     property color scrollbarColor: "#9e9e9e"
     property real textScale: 1
     readonly property alias listView: list
+
+    signal retryRequested
     // The first row on screen.
     readonly property int firstVisibleRow: Math.max(0, list.indexAt(list.width / 2, list.contentY + 1))
 
@@ -90,6 +94,17 @@ Item {
         z: 1
         sourceComponent: BusyIndicator {
             running: true
+        }
+    }
+
+    Loader {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 480)
+        active: !pane.loading && pane.error.length > 0
+        z: 1
+        sourceComponent: ErrorState {
+            message: pane.error
+            onRetryRequested: pane.retryRequested()
         }
     }
 

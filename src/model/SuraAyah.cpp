@@ -1,7 +1,6 @@
-#include "SuraAyah.h"
+#include "model/SuraAyah.h"
 
-#include "QuranInfo.h"
-#include "SuraList.h"
+#include "model/SuraList.h"
 
 #include <algorithm>
 
@@ -51,12 +50,14 @@ int SuraAyah::binarySearch(int id, int low, int high)
     return 1;
 }
 
-int SuraAyah::getPage() const
+namespace {
+// The ayah count of a sura (the same in every script), 0 outside 1..114.
+int ayahCount(int sura)
 {
-    if (page < 1)
-        page = QuranInfo::getPageFromSuraAndAyah(sura, ayah);
-    return page;
+    const Sura *entry = SuraList::bySura(sura);
+    return entry ? entry->ayahCount : 0;
 }
+} // namespace
 
 int SuraAyah::toId() const
 {
@@ -70,7 +71,7 @@ QString SuraAyah::toString() const
 
 SuraAyah SuraAyah::nextAyah() const
 {
-    if (ayah < QuranInfo::getAyahCount(sura))
+    if (ayah < ayahCount(sura))
         return {sura, ayah + 1};
     if (sura >= 1 && sura < kLastSura)
         return {sura + 1, 1};
@@ -83,14 +84,14 @@ SuraAyah SuraAyah::previousAyah() const
         return {sura, ayah - 1};
     if (sura >= 2) {
         const int previous = std::min(sura - 1, kLastSura);
-        return {previous, QuranInfo::getAyahCount(previous)};
+        return {previous, ayahCount(previous)};
     }
-    return {kLastSura, QuranInfo::getAyahCount(kLastSura)};
+    return {kLastSura, ayahCount(kLastSura)};
 }
 
 bool SuraAyah::isValidSuraAyah() const
 {
-    return sura >= 1 && sura <= kLastSura && ayah >= 1 && ayah <= QuranInfo::getAyahCount(sura);
+    return sura >= 1 && sura <= kLastSura && ayah >= 1 && ayah <= ayahCount(sura);
 }
 
 QDebug operator<<(QDebug debug, const SuraAyah &suraAyah)

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-// A verse address. The page is a cache filled by getPage(); it takes no part in
+// A verse address. The page is a cache that the reference data fills
+// (QuranInfo::getPage); it takes no part in
 // equality or hashing. Values outside the text are representable on purpose: callers
 // build addresses from user input and ask isValidSuraAyah().
 class SuraAyah
@@ -28,9 +29,6 @@ public:
     // The sura among low..high whose verses contain id, or 1 when the range runs empty.
     [[nodiscard]] static int binarySearch(int id, int low, int high);
 
-    // Works out and caches the page in the installed script on first use; -1 when the
-    // address has no page.
-    Q_INVOKABLE int getPage() const;
     // A sura below 1 counts no earlier verses and an ayah below 1 counts as 1.
     Q_INVOKABLE int toId() const;
     Q_INVOKABLE QString toString() const;

@@ -1,7 +1,4 @@
-#include "SuraAyahPageInfo.h"
-
-#include "QuranInfo.h"
-#include "TranslationUtils.h"
+#include "model/SuraAyahPageInfo.h"
 
 SuraAyahPageInfo::SuraAyahPageInfo(int page, int startId, int endId, const QString &text)
     : page(page)
@@ -20,10 +17,4 @@ QString SuraAyahPageInfo::suraAyaLTR() const
 QString SuraAyahPageInfo::suraAyaRTL() const
 {
     return QString::number(start.ayah) + QLatin1Char(':') + QString::number(start.sura);
-}
-
-QString SuraAyahPageInfo::getLabel() const
-{
-    return QuranInfo::getSurahName(start.sura) + QLatin1Char(' ')
-        + (TranslationUtils::isRTL() ? suraAyaRTL() : suraAyaLTR());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SuraAyah.h"
+#include "model/SuraAyah.h"
 
 #include <QObject>
 #include <QString>
@@ -27,8 +27,6 @@ public:
     // "sura:ayah" of the first verse, and the same mirrored for right-to-left text.
     Q_INVOKABLE QString suraAyaLTR() const;
     Q_INVOKABLE QString suraAyaRTL() const;
-    // The sura name and the first verse's address, ordered for the interface language.
-    Q_INVOKABLE QString getLabel() const;
 
     friend bool operator==(const SuraAyahPageInfo &, const SuraAyahPageInfo &) = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Verse.h"
+#include "model/Verse.h"
 
 #include <QObject>
 #include <QString>

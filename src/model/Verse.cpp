@@ -1,4 +1,4 @@
-#include "Verse.h"
+#include "model/Verse.h"
 
 Verse Verse::fromMap(const QVariantMap &map)
 {

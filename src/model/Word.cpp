@@ -1,7 +1,6 @@
-#include "Word.h"
+#include "model/Word.h"
 
-#include "QuranTables.h"
-#include "SuraAyah.h"
+#include "model/SuraAyah.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,12 +11,6 @@ namespace {
 // The last verse, 114:6, holds the last three words.
 constexpr int kLastVerseFirstWord = 77427;
 } // namespace
-
-Word Word::fromId(int id, const QString &tr)
-{
-    const auto tables = QuranTables::shared();
-    return fromId(id, tr, tables->wordStart());
-}
 
 Word Word::fromId(int id, const QString &tr, const std::vector<int> &wordStart)
 {
@@ -32,12 +25,6 @@ Word Word::fromId(int id, const QString &tr, const std::vector<int> &wordStart)
     const int verseId = binarySearch(id, 1, int(wordStart.size()), wordStart);
     const SuraAyah address = SuraAyah::fromId(verseId);
     return Word(id, address.sura, address.ayah, id - wordStart[size_t(verseId - 1)] + 1, tr);
-}
-
-int Word::binarySearch(int id, int low, int high)
-{
-    const auto tables = QuranTables::shared();
-    return binarySearch(id, low, high, tables->wordStart());
 }
 
 int Word::binarySearch(int id, int low, int high, const std::vector<int> &wordStart)

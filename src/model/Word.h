@@ -34,13 +34,11 @@ public:
         , tr(tr)
     { }
 
-    // The word at id, placed with the installed word start table. Ids below 1 give the
-    // first word and ids above 77429 the last one, both without gloss.
-    [[nodiscard]] static Word fromId(int id, const QString &tr = {});
+    // The word at id, placed with a word start table (QuranTables::wordStart). Ids below
+    // 1 give the first word and ids above 77429 the last one, both without gloss.
     [[nodiscard]] static Word fromId(int id, const QString &tr, const std::vector<int> &wordStart);
 
     // The verse id among low..high whose words contain id; 1 when the range runs empty.
-    [[nodiscard]] static int binarySearch(int id, int low, int high);
     [[nodiscard]] static int binarySearch(int id, int low, int high, const std::vector<int> &wordStart);
 
     [[nodiscard]] QVariantMap toMap() const;

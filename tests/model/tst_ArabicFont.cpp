@@ -1,4 +1,4 @@
-#include "ArabicFont.h"
+#include "model/ArabicFont.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The records the stores hand out: map and JSON forms, text forms, equality.
-#include "ArabicWord.h"
-#include "AyahWord.h"
-#include "Translations.h"
-#include "Verse.h"
-#include "Word.h"
+#include "model/ArabicWord.h"
+#include "model/AyahWord.h"
+#include "model/Translations.h"
+#include "model/Verse.h"
+#include "model/Word.h"
 
 #include <QJsonDocument>
 #include <QSet>

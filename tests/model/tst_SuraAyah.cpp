@@ -1,5 +1,5 @@
-#include "SuraAyah.h"
-#include "SuraList.h"
+#include "model/SuraAyah.h"
+#include "model/SuraList.h"
 
 #include <QHash>
 #include <QMetaProperty>

@@ -1,7 +1,7 @@
 #include "ReadingFixture.h"
 
-#include "AudioProvider.h"
-#include "Clipboard.h"
+#include "audio/AudioProvider.h"
+#include "platform/system/Clipboard.h"
 
 void ReadingFixture::setRecitedVerse(QObject *audio, int sura, int ayah)
 {

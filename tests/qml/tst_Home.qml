@@ -30,7 +30,6 @@ TestCase {
     }
 
     function cleanup() {
-        DataProvider.changeTab(0)
         testCase.width = 800
     }
 
@@ -73,16 +72,16 @@ TestCase {
     function test_selectingAnAreaShowsItAndSurvivesALayoutChange() {
         const home = makeHome()
         mouseClick(findChild(home, "railDestination3"))
-        compare(DataProvider.currentTab, 3)
+        compare(home.navigation.currentTab, 3)
         tryVerify(() => home.currentArea && home.currentArea.toString().indexOf("AyahOfTheDayPage") >= 0)
 
         testCase.width = 500
-        compare(DataProvider.currentTab, 3)
+        compare(home.navigation.currentTab, 3)
         compare(home.shownArea, HomeNavigation.DailyAyah)
         const homeItem = findChild(home, "barDestination0")
         tryVerify(() => homeItem.width > 0)
         mouseClick(homeItem)
-        compare(DataProvider.currentTab, 0)
+        compare(home.navigation.currentTab, 0)
         verify(home.currentArea.toString().indexOf("HomeSuraListPage") >= 0)
     }
 
@@ -90,12 +89,12 @@ TestCase {
     // screen is built, the index is kept and the sura list shows.
     function test_anAreaWithoutItsScreenShowsTheSuraList() {
         const home = makeHome()
-        DataProvider.changeTab(1)
+        home.navigation.changeTab(1)
         if (home.navigation.destinations(true)[1].available)
             skip("the notification screen is built in")
         compare(home.shownArea, HomeNavigation.SuraList)
         testCase.width = 500
-        compare(DataProvider.currentTab, 1)
+        compare(home.navigation.currentTab, 1)
     }
 
     function test_ctrlGOpensTheGoToDialogAndEscapeClosesIt() {

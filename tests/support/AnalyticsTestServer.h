@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AnalyticsManager.h"
-#include "DeploymentSettings.h"
-#include "HttpTestServer.h"
+#include "platform/system/DeploymentSettings.h"
+#include "support/HttpTestServer.h"
+#include "util/analytics/AnalyticsManager.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AssetLocator.h"
-#include "FileUtil.h"
+#include "platform/system/AssetLocator.h"
+#include "platform/system/FileUtil.h"
 
 #include <QTemporaryDir>
 

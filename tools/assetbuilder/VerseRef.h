@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SuraList.h"
+#include "model/SuraList.h"
 
 #include <QString>
 

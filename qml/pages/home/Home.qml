@@ -4,7 +4,7 @@ import Quran.Core
 import Quran.Ui
 
 // The first screen: the four areas with a navigation rail on wide windows and a bottom
-// bar on narrow ones. The selected index lives in the content state, so it survives
+// bar on narrow ones. The selected index lives in the navigation state, so it survives
 // layout changes; each area keeps its own state while another is shown.
 // (No bound components here: Qt 6.4's Loader refuses to create them.)
 FocusScope {
@@ -13,7 +13,7 @@ FocusScope {
     property real textScale: TextScaling.factor(width)
     readonly property bool wide: navigation.isWide(width)
     readonly property AppColors colors: ThemeProvider.colors
-    readonly property int currentIndex: DataProvider.currentTab
+    readonly property int currentIndex: navigation.currentTab
     readonly property int shownArea: navigation.shownArea(currentIndex, wide)
     readonly property var destinations: navigation.destinations(wide)
     readonly property alias navigation: navigation
@@ -38,7 +38,6 @@ FocusScope {
 
     HomeNavigation {
         id: navigation
-        dataProvider: DataProvider
         routes: Routes
     }
 

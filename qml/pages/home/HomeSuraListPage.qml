@@ -40,7 +40,6 @@ Page {
 
     HomeNavigation {
         id: homeNav
-        dataProvider: DataProvider
         routes: Routes
     }
     SuraListModel {

@@ -1,7 +1,7 @@
-#include "QuranData.h"
+#include "util/quran/QuranData.h"
 
-#include "QuranTables.h"
-#include "SuraList.h"
+#include "model/SuraList.h"
+#include "util/quran/QuranTables.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,9 +1,9 @@
-#include "QuranInfo.h"
+#include "util/quran/QuranInfo.h"
 
-#include "Localization.h"
-#include "QuranData.h"
-#include "SuraList.h"
-#include "TranslationUtils.h"
+#include "model/SuraList.h"
+#include "platform/l10n/Localization.h"
+#include "platform/l10n/TranslationUtils.h"
+#include "util/quran/QuranData.h"
 
 #include <QPointer>
 
@@ -73,6 +73,13 @@ int QuranInfo::getPageFromSuraAndAyah(int sura, int ayah)
         ++i;
     }
     return i;
+}
+
+int QuranInfo::getPage(const SuraAyah &address)
+{
+    if (address.page < 1)
+        address.page = getPageFromSuraAndAyah(address.sura, address.ayah);
+    return address.page;
 }
 
 SuraAyah QuranInfo::getSuraAyahStartOfPage(int page)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SuraAyah.h"
+#include "model/SuraAyah.h"
 
 #include <QList>
 #include <QString>
@@ -46,6 +46,9 @@ public:
     // The page that holds the verse, or -1. Ayah 0 stands for the sura's first verse;
     // the ayah is only checked against the longest sura, not this sura's own count.
     [[nodiscard]] static int getPageFromSuraAndAyah(int sura, int ayah);
+    // The page of the address, worked out in the installed script on first use and then
+    // kept in the address's page cache; -1 when the address has no page.
+    [[nodiscard]] static int getPage(const SuraAyah &address);
     // The page number is clamped to the installed pages.
     [[nodiscard]] static SuraAyah getSuraAyahStartOfPage(int page);
     // The page number is clamped to the installed pages; the last page ends at 114:6.

@@ -1,7 +1,7 @@
-#include "QuranTables.h"
+#include "util/quran/QuranTables.h"
 
-#include "AssetLocator.h"
-#include "SuraList.h"
+#include "model/SuraList.h"
+#include "platform/system/AssetLocator.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuranScript.h"
+#include "model/QuranScript.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>

@@ -1,8 +1,8 @@
-#include "AnalyticsManager.h"
-#include "DeploymentSettings.h"
-#include "HttpTestServer.h"
-#include "Plausible.h"
-#include "PrintQString.h"
+#include "platform/system/DeploymentSettings.h"
+#include "support/HttpTestServer.h"
+#include "support/PrintQString.h"
+#include "util/analytics/AnalyticsManager.h"
+#include "util/analytics/Plausible.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "Constants.h"
-#include "LunchURL.h"
-#include "PrintQString.h"
-#include "UrlOpener.h"
+#include "platform/system/Constants.h"
+#include "platform/system/UrlOpener.h"
+#include "support/PrintQString.h"
+#include "util/analytics/LunchURL.h"
 
 #include <gtest/gtest.h>
 

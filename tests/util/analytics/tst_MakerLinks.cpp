@@ -1,5 +1,5 @@
-#include "MakerLinks.h"
-#include "PrintQString.h"
+#include "support/PrintQString.h"
+#include "util/analytics/MakerLinks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "HttpTestServer.h"
-#include "Plausible.h"
-#include "PrintQString.h"
+#include "support/HttpTestServer.h"
+#include "support/PrintQString.h"
+#include "util/analytics/Plausible.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

@@ -7,11 +7,11 @@
 //
 // Writes <output dir>/arabic-<font>.png per font. The Uthmani fonts read quran.db, the
 // IndoPak fonts quran_indo.db, both from the assets folder.
-#include "ArabicUtils.h"
-#include "ArabicWordLayout.h"
-#include "AssetLocator.h"
-#include "FontRegistry.h"
-#include "TajweedColorizer.h"
+#include "platform/system/AssetLocator.h"
+#include "platform/system/FontRegistry.h"
+#include "util/arabic/ArabicUtils.h"
+#include "util/arabic/ArabicWordLayout.h"
+#include "util/arabic/TajweedColorizer.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ArabicUtils.h"
+#include "util/arabic/ArabicUtils.h"
 
 #include <gtest/gtest.h>
 

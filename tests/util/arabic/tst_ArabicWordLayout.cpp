@@ -1,8 +1,8 @@
-#include "ArabicUtils.h"
-#include "ArabicWordLayout.h"
-#include "AssetLocator.h"
-#include "FontRegistry.h"
-#include "TajweedColorizer.h"
+#include "platform/system/AssetLocator.h"
+#include "platform/system/FontRegistry.h"
+#include "util/arabic/ArabicUtils.h"
+#include "util/arabic/ArabicWordLayout.h"
+#include "util/arabic/TajweedColorizer.h"
 
 #include <QFontDatabase>
 #include <QImage>

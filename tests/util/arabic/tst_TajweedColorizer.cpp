@@ -1,4 +1,4 @@
-#include "TajweedColorizer.h"
+#include "util/arabic/TajweedColorizer.h"
 
 #include <gtest/gtest.h>
 

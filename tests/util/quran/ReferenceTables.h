@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AssetLocator.h"
-#include "QuranData.h"
-#include "QuranTables.h"
-#include "SuraList.h"
+#include "model/SuraList.h"
+#include "platform/system/AssetLocator.h"
+#include "util/quran/QuranData.h"
+#include "util/quran/QuranTables.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#include "PreferenceStore.h"
 #include "ReferenceTables.h"
+#include "platform/prefs/PreferenceStore.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
-#include "Localization.h"
-#include "PreferenceStore.h"
-#include "QuranInfo.h"
 #include "ReferenceTables.h"
-#include "TranslationUtils.h"
+#include "platform/l10n/Localization.h"
+#include "platform/l10n/TranslationUtils.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "util/quran/QuranInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,15 +213,15 @@ TEST_F(SyntheticLayout, GetPageComputesOnceAndKeepsTheResult)
     installSynthetic(threePageSet());
     SuraAyah verse(50, 3);
     EXPECT_EQ(verse.page, 0);
-    EXPECT_EQ(verse.getPage(), 3);
+    EXPECT_EQ(QuranInfo::getPage(verse), 3);
     EXPECT_EQ(verse.page, 3);
 
     installSynthetic(coverPageSet());
-    EXPECT_EQ(verse.getPage(), 3);
-    EXPECT_EQ(SuraAyah(1, 1).getPage(), 2);
+    EXPECT_EQ(QuranInfo::getPage(verse), 3);
+    EXPECT_EQ(QuranInfo::getPage(SuraAyah(1, 1)), 2);
 
     SuraAyah outside(2, 300);
-    EXPECT_EQ(outside.getPage(), -1);
+    EXPECT_EQ(QuranInfo::getPage(outside), -1);
 }
 
 // --- names and numbers ---

@@ -1,5 +1,5 @@
-#include "QuranInfo.h"
 #include "ReferenceTables.h"
+#include "util/quran/QuranInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,7 +109,7 @@ TEST_F(TablesTest, MissingFileMeansNotInstalledAndPageLookupsFailSoftly)
     EXPECT_EQ(QuranData::pageCount(), 0);
 
     EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(2, 255), -1);
-    EXPECT_EQ(SuraAyah(2, 255).getPage(), -1);
+    EXPECT_EQ(QuranInfo::getPage(SuraAyah(2, 255)), -1);
     EXPECT_EQ(QuranInfo::getSuraAyahStartOfPage(3), SuraAyah(1, 1));
     EXPECT_EQ(QuranInfo::getPageBounds(3), (PageBounds {1, 1, 114, 6}));
 }

@@ -1,5 +1,5 @@
-#include "ColorsDark.h"
-#include "VerseCardRules.h"
+#include "util/reading/VerseCardRules.h"
+#include "util/theme/AppColors.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ class Background : public ::testing::TestWithParam<BackgroundCase>
 // Verses of sura 2 in the dark theme: ayahOdd 000000, ayahEven 1C1C1C, cellOnHighlight 545454.
 TEST_P(Background, AlternatesAndFollowsTheRecitation)
 {
-    const ColorsDark colors;
+    const AppColors colors(AppTheme::dark);
     const BackgroundCase &c = GetParam();
     EXPECT_EQ(VerseCardRules::backgroundFor(colors, 2, c.ayah, c.recitedSura, c.recitedAyah).rgba(), c.expected);
 }
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Words, RecitedWord,
 
 TEST(VerseCardRulesColours, WordHighlightAndBorderAreTranslucent)
 {
-    ColorsDark colors;
+    AppColors colors(AppTheme::dark);
     const VerseCardRules rules;
     const QColor highlight = rules.wordHighlight(&colors);
     EXPECT_EQ(highlight.rgb(), QColor(0x54, 0x93, 0xD1).rgb());

@@ -1,0 +1,34 @@
+#include "RootApp.h"
+
+#include "platform/system/LogCategories.h"
+#include "provider/shell/AppServices.h"
+
+#include <QQmlApplicationEngine>
+#include <QUrl>
+
+RootApp::RootApp(QObject *parent)
+    : QObject(parent)
+{ }
+
+RootApp::~RootApp()
+{
+    // The views go first: they hold references to the state objects.
+    m_engine.reset();
+    m_services.reset();
+}
+
+bool RootApp::start(const QString &systemLocaleName)
+{
+    AppServices::Options options;
+    options.systemLocale = systemLocaleName;
+    m_services = std::make_unique<AppServices>(options);
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_services->attach(m_engine.get());
+    m_engine->load(QUrl(QStringLiteral("qrc:/Quran/Ui/MainApp.qml")));
+    if (m_engine->rootObjects().isEmpty()) {
+        qCCritical(lcApp) << "The application frame failed to load";
+        return false;
+    }
+    return true;
+}

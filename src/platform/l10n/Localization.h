@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/system/QmlSingleton.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class PreferenceStore;
+class QQmlEngine;
+class QJSEngine;
+
+// The interface language: flat key → text files "<code>.arb" in the l10n folder,
+// with English, then the key itself, as fallbacks. The chosen language is saved
+// under "locale" and restored at the next start.
+class Localization : public QObject, public QmlSingleton<Localization>
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(L10n)
+    QML_SINGLETON
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
+
+public:
+    static constexpr const char *kLocaleKey = "locale";
+
+    Localization(const QString &l10nDir, PreferenceStore *prefs, QObject *parent = nullptr);
+
+    // The 22 interface languages, in display order.
+    [[nodiscard]] static const QStringList &supportedLanguages();
+    [[nodiscard]] static bool isRightToLeft(const QString &code);
+    // Saved language, else the system's language when supported, else "en".
+    [[nodiscard]] static QString chooseStartLanguage(const std::optional<QString> &saved,
+                                                     const QString &systemLocaleName);
+
+    // Picks the start language (from the store and the given system locale name) and loads it.
+    void start(const QString &systemLocaleName);
+
+    [[nodiscard]] QString language() const { return m_language; }
+    [[nodiscard]] bool rightToLeft() const { return isRightToLeft(m_language); }
+
+    Q_INVOKABLE QString tr(const QString &key) const;
+    // Null when neither the language nor English has the key.
+    [[nodiscard]] QString lookup(const QString &key) const;
+    // Loads and saves a supported language; an unsupported code changes nothing.
+    Q_INVOKABLE bool setLanguage(const QString &code);
+
+Q_SIGNALS:
+    void languageChanged();
+
+private:
+    [[nodiscard]] QHash<QString, QString> loadFile(const QString &code) const;
+    void apply(const QString &code);
+
+    QString m_dir;
+    PreferenceStore *m_prefs;
+    QString m_language;
+    QHash<QString, QString> m_current;
+    QHash<QString, QString> m_english;
+};

@@ -1,0 +1,99 @@
+#include "platform/system/DeploymentSettings.h"
+
+#include "platform/system/FileUtil.h"
+#include "platform/system/LogCategories.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+struct Field {
+    const char *json;
+    const char *env;
+    QString DeploymentSettings::*member;
+};
+
+const Field kFields[] = {
+    {"dataServerUrl", "QURAN_DATA_SERVER_URL", &DeploymentSettings::dataServerUrl},
+    {"dataServerKey", "QURAN_DATA_SERVER_KEY", &DeploymentSettings::dataServerKey},
+    {"fileHostUrl", "QURAN_FILE_HOST_URL", &DeploymentSettings::fileHostUrl},
+    {"analyticsUrl", "QURAN_ANALYTICS_URL", &DeploymentSettings::analyticsUrl},
+    {"analyticsSite", "QURAN_ANALYTICS_SITE", &DeploymentSettings::analyticsSite},
+    {"makerSiteUrl", "QURAN_MAKER_SITE_URL", &DeploymentSettings::makerSiteUrl},
+    {"feedbackUrl", "QURAN_FEEDBACK_URL", &DeploymentSettings::feedbackUrl},
+    {"appPageUrl", "QURAN_APP_PAGE_URL", &DeploymentSettings::appPageUrl},
+    {"databaseKey", "QURAN_DATABASE_KEY", &DeploymentSettings::databaseKey},
+};
+
+DeploymentSettings &currentSettings()
+{
+    static DeploymentSettings settings = DeploymentSettings::load();
+    return settings;
+}
+} // namespace
+
+DeploymentSettings DeploymentSettings::defaults()
+{
+    DeploymentSettings s;
+    s.dataServerKey = QStringLiteral("Tq5Nw8RkLm2VxZ7bHc4PyJ9eFs3GdA6u");
+    s.databaseKey = QStringLiteral("3815");
+    return s;
+}
+
+QString DeploymentSettings::defaultConfigFile()
+{
+    const QByteArray env = qgetenv("QURAN_CONFIG");
+    if (!env.isEmpty())
+        return QString::fromLocal8Bit(env);
+    const QString inProfile = QDir(FileUtil::appSupportDir()).filePath(QStringLiteral("config.json"));
+    if (QFileInfo::exists(inProfile))
+        return inProfile;
+    return QDir(FileUtil::exeDirPath()).filePath(QStringLiteral("config.json"));
+}
+
+DeploymentSettings DeploymentSettings::load()
+{
+    return loadFrom(defaultConfigFile());
+}
+
+DeploymentSettings DeploymentSettings::loadFrom(const QString &configFile)
+{
+    DeploymentSettings s = defaults();
+    QFile file(configFile);
+    if (file.exists()) {
+        if (file.open(QIODevice::ReadOnly)) {
+            QJsonParseError error {};
+            const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+            if (doc.isObject()) {
+                const QJsonObject object = doc.object();
+                for (const Field &field : kFields) {
+                    const QJsonValue v = object.value(QLatin1String(field.json));
+                    if (v.isString())
+                        s.*field.member = v.toString();
+                }
+            } else {
+                qCWarning(lcApp).noquote() << "Ignoring malformed configuration" << configFile << error.errorString();
+            }
+        } else {
+            qCWarning(lcApp).noquote() << "Cannot read configuration" << configFile << file.errorString();
+        }
+    }
+    for (const Field &field : kFields) {
+        if (qEnvironmentVariableIsSet(field.env))
+            s.*field.member = qEnvironmentVariable(field.env);
+    }
+    return s;
+}
+
+const DeploymentSettings &DeploymentSettings::current()
+{
+    return currentSettings();
+}
+
+void DeploymentSettings::setCurrent(const DeploymentSettings &settings)
+{
+    currentSettings() = settings;
+}

@@ -1,0 +1,412 @@
+#include "provider/content/DataProvider.h"
+
+#include "platform/l10n/InterfaceText.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/system/AssetLocator.h"
+#include "platform/system/FileUtil.h"
+#include "platform/system/LogCategories.h"
+#include "provider/content/TranslationCatalogue.h"
+#include "provider/settings/UserDataProvider.h"
+#include "repository/content/QuranRepository.h"
+#include "repository/content/TranslationRepository.h"
+#include "repository/content/WordRepository.h"
+#include "repository/db/DatabaseError.h"
+#include "repository/db/DbWorker.h"
+#include "util/quran/QuranData.h"
+#include "util/quran/QuranInfo.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+namespace {
+
+// The keys the reader's choices are stored under (UserDataProvider owns them).
+const QString kScriptKey = QLatin1String(UserDataProvider::kQuranScript);
+const QString kWbwKey = QLatin1String(UserDataProvider::kCurrentWordByWord);
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// The reason SQLite or the store gave, for a message in words.
+QString reasonOf(const std::exception &error)
+{
+    if (const auto *db = dynamic_cast<const DatabaseError *>(&error))
+        return db->message();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+DataProvider::DataProvider(PreferenceStore *prefs, DbWorker *worker, TranslationCatalogue *catalogue, QObject *parent)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_worker(worker)
+    , m_ownCatalogue(
+          catalogue ? nullptr
+                    : std::make_unique<TranslationCatalogue>(prefs, FileUtil::dirDatabases(),
+                                                             FileUtil::getADirInAppSupportDir(QStringLiteral("files"))))
+    , m_catalogue(catalogue ? catalogue : m_ownCatalogue.get())
+{
+    connect(m_catalogue, &TranslationCatalogue::selectionChanged, this, [this] {
+        makeTranslationRepositories();
+        Q_EMIT changed();
+    });
+    // Loading starts once the caller's frame is up; nothing here waits for it.
+    QTimer::singleShot(0, this, &DataProvider::loadData);
+}
+
+DataProvider::~DataProvider() = default;
+
+bool DataProvider::indoPakAvailable() const
+{
+    return QuranData::isIndoPakAvailable();
+}
+
+int DataProvider::pageCount() const
+{
+    return QuranData::pageCount();
+}
+
+QString DataProvider::bismillah() const
+{
+    // Each script spells it with its own marks (sukun, superscript alef), which only
+    // its own fonts draw well.
+    if (m_quranScript == QuranScript::indopak)
+        return QStringLiteral("بِسْمِ اللّٰهِ الرَّحْمٰنِ الرَّحِیْمِ");
+    return QStringLiteral("بِسْمِ ٱللَّهِ ٱلرَّحْمَٰنِ ٱلرَّحِيمِ");
+}
+
+QStringList DataProvider::selectedTranslations() const
+{
+    return m_catalogue->selectedTranslations();
+}
+
+QStringList DataProvider::missingContent() const
+{
+    QStringList out;
+    const QByteArray bytes = readFile(AssetLocator::assetPath(QStringLiteral("content_manifest.json")));
+    const QJsonArray missing = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("missing")).toArray();
+    for (const QJsonValue &item : missing) {
+        const QString name
+            = item.isObject() ? item.toObject().value(QStringLiteral("asset")).toString() : item.toString();
+        if (!name.isEmpty())
+            out.append(name);
+    }
+    return out;
+}
+
+QString DataProvider::arabicDatabaseName() const
+{
+    return m_quranRepository ? m_quranRepository->databaseName() : QString();
+}
+
+QString DataProvider::wordDatabaseName() const
+{
+    return m_wbwRepository ? m_wbwRepository->databaseName() : QString();
+}
+
+QStringList DataProvider::translationDatabaseNames() const
+{
+    QStringList out;
+    for (const auto &repo : m_translationRepositories)
+        out.append(repo->databaseName());
+    return out;
+}
+
+void DataProvider::loadData()
+{
+    // 1–4: the script, its Arabic store and page facts.
+    QuranScript script = quranScriptFromStored(m_prefs->getInt(kScriptKey).value_or(0));
+    if (script == QuranScript::indopak && !QuranData::isIndoPakAvailable()) {
+        qCWarning(lcContent) << "The IndoPak script is not installed; reading the Uthmani text";
+        script = QuranScript::uthmani;
+    }
+    m_quranScript = script;
+    setDataChangeValue(static_cast<int>(script));
+    m_dbPath = FileUtil::dirDatabases();
+
+    // 7–9: the translation catalogue and the selection; its signal makes the stores (10).
+    m_catalogue->load();
+    openStores();
+}
+
+void DataProvider::openStores()
+{
+    m_quranRepository = std::make_shared<QuranRepository>(QString::fromLatin1(
+        m_quranScript == QuranScript::indopak ? QuranRepository::kIndoPak : QuranRepository::kUthmani));
+    m_wbwRepository = std::make_shared<WordRepository>(
+        m_prefs->getString(kWbwKey).value_or(QString::fromLatin1(WordRepository::kDefault)));
+    makeTranslationRepositories();
+
+    // 11: open (and on a first start copy) the Arabic text before the first screen needs it.
+    auto repo = m_quranRepository;
+    m_worker->run([repo] { return repo->getVersesByIds({1}); })
+        .then(this,
+              [this](const QList<Verse> &) {
+                  qCInfo(lcContent) << "notifying";
+                  m_error.clear();
+                  m_loaded = true;
+                  Q_EMIT changed();
+                  Q_EMIT loadFinished();
+              })
+        .onFailed(this, [this](const std::exception &e) {
+            qCWarning(lcContent) << "Opening the Arabic text failed:" << e.what();
+            m_error = InterfaceText::get("error_arabic_unreadable", {{QStringLiteral("reason"), reasonOf(e)}});
+            m_loaded = true;
+            Q_EMIT changed();
+            Q_EMIT loadFinished();
+        });
+}
+
+void DataProvider::retry()
+{
+    // Fresh stores open their files again: a store remembers a failed open for its life.
+    m_loaded = false;
+    m_error.clear();
+    Q_EMIT changed();
+    connect(this, &DataProvider::loadFinished, this, &DataProvider::reloadRequested, Qt::SingleShotConnection);
+    openStores();
+}
+
+void DataProvider::makeTranslationRepositories()
+{
+    m_translationRepositories.clear();
+    for (const Translations &entry : m_catalogue->selectedEntries())
+        m_translationRepositories.append(std::make_shared<TranslationRepository>(entry));
+}
+
+void DataProvider::setDataChangeValue(const QVariant &value)
+{
+    if (value == m_dataChangeValue)
+        return;
+    m_dataChangeValue = value;
+    Q_EMIT dataChanged();
+}
+
+QFuture<QList<Verse>> DataProvider::getArabicVerses(int sura)
+{
+    auto repo = m_quranRepository;
+    qCDebug(lcContent).noquote() << "getArabicVerses" << repo->databaseName();
+    return m_worker->run([repo, sura] { return repo->getVerses(sura); });
+}
+
+QFuture<QList<QList<Translation>>>
+DataProvider::readTranslations(std::function<QList<Verse>(TranslationRepository &)> read)
+{
+    const auto repos = m_translationRepositories;
+    return m_worker->run([repos, read] {
+        QList<QList<Translation>> out;
+        out.reserve(repos.size());
+        for (const auto &repo : repos) {
+            const Translations &entry = repo->translations();
+            QList<Translation> list;
+            const QList<Verse> verses = read(*repo);
+            list.reserve(verses.size());
+            for (const Verse &verse : verses)
+                list.append(Translation(entry.name, verse, entry.isTafsir()));
+            out.append(list);
+        }
+        return out;
+    });
+}
+
+QFuture<ReadingContent> DataProvider::readContent(std::function<QList<Verse>(QuranRepository &)> arabic,
+                                                  std::function<QList<Verse>(TranslationRepository &)> translation,
+                                                  std::function<QList<Word>(WordRepository &)> words)
+{
+    const auto quran = m_quranRepository;
+    const auto translations = m_translationRepositories;
+    const auto wbw = m_wbwRepository;
+    return m_worker->run([quran, translations, wbw, arabic, translation, words] {
+        ReadingContent content;
+        // Without the Arabic text there is nothing to show: that failure fails the read.
+        content.verses = arabic(*quran);
+        for (const auto &repo : translations) {
+            const Translations &entry = repo->translations();
+            try {
+                const QList<Verse> verses = translation(*repo);
+                QList<Translation> list;
+                list.reserve(verses.size());
+                for (const Verse &verse : verses)
+                    list.append(Translation(entry.name, verse, entry.isTafsir()));
+                content.translations.append(list);
+            } catch (const std::exception &e) {
+                qCWarning(lcContent).noquote() << "Reading the translation" << entry.fileName << "failed:" << e.what();
+                content.problems.append(InterfaceText::get(
+                    "error_translation_unreadable",
+                    {{QStringLiteral("name"), entry.name}, {QStringLiteral("reason"), reasonOf(e)}}));
+            }
+        }
+        try {
+            content.words = words(*wbw);
+        } catch (const std::exception &e) {
+            // Without a word database the verses still read, without glosses.
+            qCWarning(lcContent).noquote() << "No word rows:" << e.what();
+            content.problems.append(
+                InterfaceText::get("error_glosses_unreadable", {{QStringLiteral("reason"), reasonOf(e)}}));
+        }
+        return content;
+    });
+}
+
+QFuture<ReadingContent> DataProvider::readSura(int sura)
+{
+    return readContent([sura](QuranRepository &repo) { return repo.getVerses(sura); },
+                       [sura](TranslationRepository &repo) { return repo.getVerses(sura); },
+                       [sura](WordRepository &repo) { return repo.getWordsBySura(sura); });
+}
+
+QFuture<ReadingContent> DataProvider::readVerseRange(int firstId, int lastId)
+{
+    QList<int> ids;
+    ids.reserve(std::max(0, lastId - firstId + 1));
+    for (int id = firstId; id <= lastId; ++id)
+        ids.append(id);
+    return readContent(
+        [firstId, lastId](QuranRepository &repo) { return repo.getVersesBySurahAyahIdStartEnd(firstId, lastId); },
+        [firstId, lastId](TranslationRepository &repo) { return repo.getVersesBySurahAyahIdStartEnd(firstId, lastId); },
+        [ids](WordRepository &repo) { return repo.getWordsBySuraAyahIds(ids); });
+}
+
+QFuture<QList<QList<Translation>>> DataProvider::getTransVerses(int sura)
+{
+    return readTranslations([sura](TranslationRepository &repo) { return repo.getVerses(sura); });
+}
+
+QFuture<QList<Word>> DataProvider::getWordsBySura(int sura)
+{
+    auto repo = m_wbwRepository;
+    return m_worker->run([repo, sura] { return repo->getWordsBySura(sura); });
+}
+
+QFuture<QList<Word>> DataProvider::getWordTranslationData(const QList<int> &verseIds)
+{
+    auto repo = m_wbwRepository;
+    return m_worker->run([repo, verseIds] { return repo->getWordsBySuraAyahIds(verseIds); });
+}
+
+QFuture<QString> DataProvider::getSingleArabicWord(int sura, int ayah, int index)
+{
+    auto repo = m_quranRepository;
+    return m_worker->run([repo, sura, ayah, index] { return repo->getSingleArabicWord(sura, ayah, index); });
+}
+
+QFuture<QList<Verse>> DataProvider::getArabicVersesByIdRange(int startId, int endId)
+{
+    auto repo = m_quranRepository;
+    return m_worker->run([repo, startId, endId] { return repo->getVersesBySurahAyahIdStartEnd(startId, endId); });
+}
+
+QFuture<QList<QList<Translation>>> DataProvider::getAllTranslationsBySuraAyahId(const QList<int> &verseIds)
+{
+    qCDebug(lcContent) << "translations for" << verseIds.size() << "verse ids";
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    return readTranslations([verseIds](TranslationRepository &repo) { return repo.getVersesByIds(verseIds); })
+        .then(this, [timer](const QList<QList<Translation>> &lists) {
+            qCDebug(lcContent).noquote() << "Time Taken getTranslations1" << timer->elapsed() << "ms";
+            return lists;
+        });
+}
+
+QFuture<QList<QList<Translation>>> DataProvider::getAllTranslationsBySuraAyahIdStartEnd(int startId, int endId)
+{
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    return readTranslations([startId, endId](TranslationRepository &repo) {
+               return repo.getVersesBySurahAyahIdStartEnd(startId, endId);
+           })
+        .then(this, [timer](const QList<QList<Translation>> &lists) {
+            qCDebug(lcContent).noquote() << "Time Taken getTranslations1" << timer->elapsed() << "ms";
+            return lists;
+        });
+}
+
+QFuture<QList<SuraAyahPageInfo>> DataProvider::getAllSuraAyahPageInfo()
+{
+    // The page arithmetic reads the installed tables, so it stays on this thread; only
+    // the one verse query goes to the worker.
+    const int pages = QuranData::pageCount();
+    QList<int> startIds;
+    startIds.reserve(pages);
+    QList<PageIdRange> ranges;
+    ranges.reserve(pages);
+    for (int p = 1; p <= pages; ++p) {
+        startIds.append(QuranInfo::getSuraAyahStartOfPage(p).toId());
+        ranges.append(QuranInfo::getStartAndEndSuraAyahIdsPageBounds(p));
+    }
+    qCDebug(lcContent) << "page infos for" << pages << "pages";
+    auto repo = m_quranRepository;
+    return m_worker->run([repo, startIds] { return repo->getVersesByIds(startIds); })
+        .then(this, [startIds, ranges](const QList<Verse> &verses) {
+            QHash<int, QString> textById;
+            textById.reserve(verses.size());
+            for (const Verse &v : verses)
+                textById.insert(SuraAyah(v.sura, v.ayah).toId(), v.text);
+            QList<SuraAyahPageInfo> infos;
+            infos.reserve(startIds.size());
+            for (qsizetype i = 0; i < startIds.size(); ++i) {
+                SuraAyahPageInfo info;
+                info.page = static_cast<int>(i + 1);
+                info.startId = ranges[i].first;
+                info.endId = ranges[i].last;
+                info.text = textById.value(startIds[i]);
+                info.start = SuraAyah::fromId(info.startId);
+                info.end = SuraAyah::fromId(info.endId);
+                infos.append(info);
+            }
+            qCDebug(lcContent) << infos.size() << "page infos";
+            return infos;
+        });
+}
+
+QuranScript DataProvider::changeQuranScriptDatabase(QuranScript script)
+{
+    if (script == QuranScript::indopak && !QuranData::isIndoPakAvailable()) {
+        qCWarning(lcContent) << "The IndoPak script is not installed; staying with the Uthmani text";
+        script = QuranScript::uthmani;
+    }
+    m_quranScript = QuranData::installScript(script);
+    m_quranRepository = std::make_shared<QuranRepository>(QString::fromLatin1(
+        m_quranScript == QuranScript::indopak ? QuranRepository::kIndoPak : QuranRepository::kUthmani));
+    setDataChangeValue(static_cast<int>(m_quranScript));
+    Q_EMIT changed();
+    return m_quranScript;
+}
+
+void DataProvider::changeWBWDatabase(const QString &fileName)
+{
+    m_wbwRepository = std::make_shared<WordRepository>(fileName);
+    setDataChangeValue(fileName);
+}
+
+QString DataProvider::getDBName(const QString &language) const
+{
+    return QStringLiteral("words_") + language + QStringLiteral(".db");
+}
+
+QString DataProvider::getDBPath(const QString &language) const
+{
+    return QDir(m_dbPath.isEmpty() ? FileUtil::dirDatabases() : m_dbPath).filePath(getDBName(language));
+}
+
+bool DataProvider::loadLocalisationSuraNames()
+{
+    const QByteArray bytes = readFile(AssetLocator::assetPath(QStringLiteral("l10n/en.arb")));
+    const QJsonObject object = QJsonDocument::fromJson(bytes).object();
+    m_localizedStrings.clear();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        m_localizedStrings.insert(it.key(), it.value().toVariant().toString());
+    return true;
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "model/QuranScript.h"
+#include "model/ReadingContent.h"
+#include "model/SuraAyah.h"
+#include "model/SuraAyahPageInfo.h"
+#include "model/Translation.h"
+#include "model/Translations.h"
+#include "model/Verse.h"
+#include "model/Word.h"
+#include "platform/system/QmlSingleton.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+class DbWorker;
+class PreferenceStore;
+class QuranRepository;
+class TranslationCatalogue;
+class TranslationRepository;
+class WordRepository;
+
+// The content of the reader: the script with its Arabic store and page facts, one store
+// per selected translation (the selection itself belongs to the translation catalogue)
+// and the word-by-word store. Reads go through the database worker and their results
+// arrive on the UI thread as futures. Stores are held by shared pointers, so a read that
+// started before a store was replaced finishes on the store it started with.
+class DataProvider : public QObject, public QmlSingleton<DataProvider>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int quranScript READ quranScriptValue NOTIFY changed)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    // Why the Arabic text could not be opened; empty when it could.
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(bool indoPakAvailable READ indoPakAvailable CONSTANT)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY changed)
+    Q_PROPERTY(QStringList selectedTranslations READ selectedTranslations NOTIFY changed)
+    Q_PROPERTY(QVariant dataChangeValue READ dataChangeValue NOTIFY dataChanged)
+    Q_PROPERTY(QStringList missingContent READ missingContent CONSTANT)
+    // The bismillah as the current script writes it, for the sura headers.
+    Q_PROPERTY(QString bismillah READ bismillah NOTIFY changed)
+
+public:
+    // Without a catalogue the content state keeps one of its own in the profile.
+    DataProvider(PreferenceStore *prefs, DbWorker *worker, TranslationCatalogue *catalogue = nullptr,
+                 QObject *parent = nullptr);
+    ~DataProvider() override;
+
+    // --- state
+    [[nodiscard]] QuranScript quranScript() const { return m_quranScript; }
+    [[nodiscard]] int quranScriptValue() const { return static_cast<int>(m_quranScript); }
+    [[nodiscard]] bool loaded() const { return m_loaded; }
+    [[nodiscard]] QString error() const { return m_error; }
+    [[nodiscard]] bool indoPakAvailable() const;
+    [[nodiscard]] int pageCount() const;
+    [[nodiscard]] QString bismillah() const;
+    [[nodiscard]] QStringList selectedTranslations() const;
+    [[nodiscard]] TranslationCatalogue &catalogue() const { return *m_catalogue; }
+    [[nodiscard]] QVariant dataChangeValue() const { return m_dataChangeValue; }
+    [[nodiscard]] QString dbPath() const { return m_dbPath; }
+    // Shipped content the build could not include (for example without the content pack).
+    [[nodiscard]] QStringList missingContent() const;
+    // The database files read now, for diagnostics.
+    [[nodiscard]] QString arabicDatabaseName() const;
+    [[nodiscard]] QString wordDatabaseName() const;
+    [[nodiscard]] QStringList translationDatabaseNames() const;
+
+    // --- content reads (results on the UI thread; a failed store fails the future)
+    [[nodiscard]] QFuture<QList<Verse>> getArabicVerses(int sura);
+    [[nodiscard]] QFuture<QList<QList<Translation>>> getTransVerses(int sura);
+    [[nodiscard]] QFuture<QList<Word>> getWordsBySura(int sura);
+    [[nodiscard]] QFuture<QList<Word>> getWordTranslationData(const QList<int> &verseIds);
+    [[nodiscard]] QFuture<QString> getSingleArabicWord(int sura, int ayah, int index);
+    [[nodiscard]] QFuture<QList<Verse>> getArabicVersesByIdRange(int startId, int endId);
+    [[nodiscard]] QFuture<QList<QList<Translation>>> getAllTranslationsBySuraAyahId(const QList<int> &verseIds);
+    [[nodiscard]] QFuture<QList<QList<Translation>>> getAllTranslationsBySuraAyahIdStartEnd(int startId, int endId);
+    [[nodiscard]] QFuture<QList<SuraAyahPageInfo>> getAllSuraAyahPageInfo();
+    // Everything a reading view shows of a sura, or of the verses firstId..lastId (a
+    // page), in one job. Only the Arabic text failing fails the future; a translation or
+    // the glosses failing leaves them out and says so in the content's problems.
+    [[nodiscard]] QFuture<ReadingContent> readSura(int sura);
+    [[nodiscard]] QFuture<ReadingContent> readVerseRange(int firstId, int lastId);
+
+    // --- state changes
+    // Installs the script's page tables and opens its Arabic store; returns the script
+    // now in force (IndoPak falls back to Uthmani when it is not installed).
+    QuranScript changeQuranScriptDatabase(QuranScript script);
+    Q_INVOKABLE void changeQuranScript(int script) { changeQuranScriptDatabase(quranScriptFromStored(script)); }
+    void changeWBWDatabase(const QString &fileName);
+    [[nodiscard]] QString getDBName(const QString &language) const;
+    [[nodiscard]] QString getDBPath(const QString &language) const;
+    // Opens the stores again after a failure and reloads the views.
+    Q_INVOKABLE void retry();
+    // The English interface texts as key → text (the search uses them whatever the language).
+    bool loadLocalisationSuraNames();
+    [[nodiscard]] const QHash<QString, QString> &localizedStrings() const { return m_localizedStrings; }
+
+Q_SIGNALS:
+    void changed();
+    // The script or the word-by-word database changed; reading views reload.
+    void dataChanged();
+    // loadData reached its end (also emitted as changed()), whether or not it succeeded.
+    void loadFinished();
+    // The stores were opened again (retry); views that failed read again.
+    void reloadRequested();
+
+private:
+    void loadData();
+    void openStores();
+    void makeTranslationRepositories();
+    void setDataChangeValue(const QVariant &value);
+    [[nodiscard]] QFuture<QList<QList<Translation>>>
+    readTranslations(std::function<QList<Verse>(TranslationRepository &)> read);
+    [[nodiscard]] QFuture<ReadingContent> readContent(std::function<QList<Verse>(QuranRepository &)> arabic,
+                                                      std::function<QList<Verse>(TranslationRepository &)> translation,
+                                                      std::function<QList<Word>(WordRepository &)> words);
+
+    PreferenceStore *m_prefs;
+    DbWorker *m_worker;
+    std::unique_ptr<TranslationCatalogue> m_ownCatalogue;
+    TranslationCatalogue *m_catalogue;
+    QuranScript m_quranScript = QuranScript::uthmani;
+    std::shared_ptr<QuranRepository> m_quranRepository;
+    std::shared_ptr<WordRepository> m_wbwRepository;
+    QList<std::shared_ptr<TranslationRepository>> m_translationRepositories;
+    QString m_dbPath;
+    QString m_error;
+    bool m_loaded = false;
+    QVariant m_dataChangeValue {static_cast<int>(QuranScript::uthmani)};
+    QHash<QString, QString> m_localizedStrings;
+};

@@ -1,0 +1,170 @@
+#include "provider/content/TranslationCatalogue.h"
+
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/system/AssetLocator.h"
+#include "platform/system/LogCategories.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace {
+
+QByteArray readFile(const QString &path, QString *error = nullptr)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return {};
+    }
+    return file.readAll();
+}
+
+std::optional<QList<Translations>> parseCatalogue(const QByteArray &bytes)
+{
+    QJsonParseError error {};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return std::nullopt;
+    QList<Translations> out;
+    for (const QJsonValue &value : doc.array()) {
+        if (value.isObject())
+            out.append(Translations::fromJson(value.toObject()));
+    }
+    return out;
+}
+
+} // namespace
+
+TranslationCatalogue::TranslationCatalogue(PreferenceStore *prefs, const QString &databasesDir, const QString &filesDir,
+                                           QObject *parent)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_databasesDir(databasesDir)
+    , m_filesDir(filesDir)
+{ }
+
+TranslationCatalogue::~TranslationCatalogue() = default;
+
+void TranslationCatalogue::load()
+{
+    loadTranslationJson();
+
+    const QString key = QLatin1String(kSelectionKey);
+    if (const auto stored = m_prefs->getStringList(key))
+        m_selected = *stored;
+    qCInfo(lcContent).noquote() << "SELECTED TRANSLATION" << m_selected;
+    const qsizetype n = m_selected.size();
+    QStringList kept;
+    for (const QString &name : std::as_const(m_selected)) {
+        const bool shipped = QFileInfo::exists(AssetLocator::assetPath(name + QStringLiteral(".db")));
+        if (!kept.contains(name)
+            && (shipped || QFileInfo::exists(QDir(m_databasesDir).filePath(name + QStringLiteral(".db")))))
+            kept.append(name);
+    }
+    if (kept.isEmpty())
+        kept.append(QString::fromLatin1(kDefaultTranslation));
+    m_selected = kept;
+    if (kept.size() != n) {
+        qCInfo(lcContent) << "Saved";
+        saveSelection();
+    }
+    Q_EMIT selectionChanged(m_selected);
+}
+
+QList<Translations> TranslationCatalogue::selectedEntries() const
+{
+    QList<Translations> out;
+    for (const QString &fileName : m_selected) {
+        const auto it = std::find_if(m_list.cbegin(), m_list.cend(),
+                                     [&](const Translations &t) { return t.fileName == fileName; });
+        if (it == m_list.cend()) {
+            // Without its catalogue entry there is no title to show; the rest still loads.
+            qCWarning(lcContent).noquote() << "No catalogue entry for the selected translation" << fileName;
+            continue;
+        }
+        out.append(*it);
+    }
+    return out;
+}
+
+void TranslationCatalogue::check(const Translations &entry, bool selected)
+{
+    checkTranslation(entry.fileName, selected);
+}
+
+void TranslationCatalogue::checkTranslation(const QString &fileName, bool selected)
+{
+    const QStringList before = m_selected;
+    if (selected) {
+        if (!m_selected.contains(fileName))
+            m_selected.append(fileName);
+    } else {
+        m_selected.removeAll(fileName);
+    }
+    if (m_selected == before)
+        return;
+    saveSelection();
+    Q_EMIT selectionChanged(m_selected);
+}
+
+void TranslationCatalogue::saveSelection()
+{
+    m_prefs->setStringList(QLatin1String(kSelectionKey), m_selected);
+    qCInfo(lcContent).noquote() << "SELECTED TRANSLATION" << m_selected;
+}
+
+void TranslationCatalogue::loadTranslations()
+{
+    loadTranslationJson();
+    filterData();
+}
+
+void TranslationCatalogue::filterData()
+{
+    m_downloaded.clear();
+    m_available.clear();
+    for (Translations entry : std::as_const(m_list)) {
+        const QFileInfo file(entry.getFilePath(m_databasesDir));
+        if (file.exists()) {
+            entry.fileSize = file.size();
+            m_downloaded.append(entry);
+        } else {
+            m_available.append(entry);
+        }
+    }
+    Q_EMIT catalogueChanged();
+}
+
+void TranslationCatalogue::loadTranslationJson()
+{
+    const QString path = QDir(m_filesDir).filePath(QLatin1String(kCatalogueName));
+    std::optional<QList<Translations>> catalogue;
+    if (QFileInfo::exists(path)) {
+        catalogue = parseCatalogue(readFile(path));
+        if (!catalogue)
+            qCWarning(lcContent).noquote() << "The kept catalogue" << path << "is damaged; restoring the shipped one";
+    }
+    if (!catalogue) {
+        qCInfo(lcContent) << "Saving default from assets";
+        QString error;
+        const QByteArray shipped = readFile(AssetLocator::assetPath(QLatin1String(kCatalogueName)), &error);
+        catalogue = parseCatalogue(shipped);
+        if (!catalogue) {
+            qCWarning(lcContent).noquote() << "The shipped translation catalogue cannot be read:" << error;
+            catalogue = QList<Translations> {};
+        } else {
+            m_writer.write(path, shipped);
+        }
+    }
+    std::stable_sort(catalogue->begin(), catalogue->end(),
+                     [](const Translations &a, const Translations &b) { return a.name < b.name; });
+    m_list = *catalogue;
+    qCDebug(lcContent) << "translation catalogue:" << m_list.size() << "entries";
+    Q_EMIT catalogueChanged();
+}

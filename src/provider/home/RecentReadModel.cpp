@@ -1,0 +1,68 @@
+#include "provider/home/RecentReadModel.h"
+
+#include "model/SuraAyah.h"
+#include "util/quran/QuranInfo.h"
+
+RecentReadModel::RecentReadModel(QObject *parent)
+    : QAbstractListModel(parent)
+{ }
+
+void RecentReadModel::setVerseIds(const QStringList &ids)
+{
+    if (m_verseIds == ids)
+        return;
+    m_verseIds = ids;
+    const int before = count();
+    beginResetModel();
+    m_entries.clear();
+    for (auto it = ids.crbegin(); it != ids.crend(); ++it) {
+        bool ok = false;
+        const int id = it->trimmed().toInt(&ok);
+        if (!ok)
+            continue;
+        const SuraAyah verse = SuraAyah::fromId(id);
+        m_entries.append({verse.sura, verse.ayah});
+    }
+    endResetModel();
+    Q_EMIT verseIdsChanged();
+    if (count() != before)
+        Q_EMIT countChanged();
+}
+
+void RecentReadModel::setLanguage(const QString &language)
+{
+    if (m_language == language)
+        return;
+    m_language = language;
+    Q_EMIT languageChanged();
+    if (!m_entries.isEmpty())
+        Q_EMIT dataChanged(index(0), index(count() - 1), {LabelRole});
+}
+
+int RecentReadModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant RecentReadModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Entry &entry = m_entries.at(index.row());
+    switch (role) {
+    case SuraIndexRole:
+        return entry.sura - 1;
+    case AyahIndexRole:
+        return entry.ayah - 1;
+    case Qt::DisplayRole:
+    case LabelRole:
+        return QuranInfo::getSurahName(entry.sura);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> RecentReadModel::roleNames() const
+{
+    return {{SuraIndexRole, "suraIndex"}, {AyahIndexRole, "ayahIndex"}, {LabelRole, "label"}};
+}

@@ -1,0 +1,132 @@
+#include "provider/reading/GoToAyahState.h"
+
+#include "model/SuraList.h"
+#include "util/quran/QuranData.h"
+#include "util/quran/QuranInfo.h"
+
+#include <algorithm>
+
+GoToAyahState::GoToAyahState(QObject *parent)
+    : QObject(parent)
+{ }
+
+int GoToAyahState::ayahCount() const
+{
+    return QuranInfo::getAyahCount(m_sura + 1);
+}
+
+int GoToAyahState::pageCount() const
+{
+    return QuranData::pageCount();
+}
+
+void GoToAyahState::reset(int suraIndex, int ayahIndex)
+{
+    m_hasCurrentVerse = suraIndex >= 0 && suraIndex < SuraList::kSuraCount;
+    if (!m_hasCurrentVerse) {
+        update(0, 0, 0);
+    } else {
+        const int ayah = std::clamp(ayahIndex, 0, QuranInfo::getAyahCount(suraIndex + 1) - 1);
+        const int page = QuranInfo::getPageFromSuraAndAyah(suraIndex + 1, ayah + 1);
+        update(suraIndex, ayah, std::max(page - 1, 0));
+    }
+    Q_EMIT resetDone();
+}
+
+void GoToAyahState::chooseSura(int suraIndex)
+{
+    if (suraIndex < 0 || suraIndex >= SuraList::kSuraCount || suraIndex == m_sura)
+        return;
+    const auto starts = QuranData::suraPageStart();
+    int page = m_page;
+    if (static_cast<size_t>(suraIndex) < starts.size()) {
+        const int first = starts[static_cast<size_t>(suraIndex)];
+        const int next = static_cast<size_t>(suraIndex) + 1 < starts.size() ? starts[static_cast<size_t>(suraIndex) + 1]
+                                                                            : pageCount();
+        // A page from the sura's first one up to the next sura's first one may hold this sura.
+        if (m_page + 1 < first || m_page + 1 > next)
+            page = first - 1;
+    }
+    update(suraIndex, 0, page);
+}
+
+void GoToAyahState::chooseAyah(int ayahIndex)
+{
+    if (ayahIndex < 0 || ayahIndex >= ayahCount() || ayahIndex == m_ayah)
+        return;
+    const int page = QuranInfo::getPageFromSuraAndAyah(m_sura + 1, ayahIndex + 1);
+    update(m_sura, ayahIndex, page >= 1 ? page - 1 : m_page);
+}
+
+void GoToAyahState::choosePage(int pageIndex)
+{
+    if (pageIndex < 0 || pageIndex >= pageCount() || pageIndex == m_page)
+        return;
+    const SuraAyah first = QuranInfo::getSuraAyahStartOfPage(pageIndex + 1);
+    update(first.sura - 1, std::max(first.ayah, 1) - 1, pageIndex);
+}
+
+QString GoToAyahState::enterSura(const QString &text)
+{
+    return enterNumber(text, SuraList::kSuraCount, &GoToAyahState::chooseSura);
+}
+
+QString GoToAyahState::enterAyah(const QString &text)
+{
+    return enterNumber(text, ayahCount(), &GoToAyahState::chooseAyah);
+}
+
+QString GoToAyahState::enterPage(const QString &text)
+{
+    return enterNumber(text, pageCount(), &GoToAyahState::choosePage);
+}
+
+QString GoToAyahState::number(int n) const
+{
+    return QuranInfo::getLocalisedString(n);
+}
+
+QString GoToAyahState::digitsOf(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digits.append(c);
+    }
+    return digits;
+}
+
+QString GoToAyahState::enterNumber(const QString &text, int max, void (GoToAyahState::*choose)(int))
+{
+    const QString digits = digitsOf(text);
+    if (digits.isEmpty())
+        return digits;
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        value = value * 10 + c.digitValue();
+        if (value > max)
+            break; // out of range already; more digits cannot bring it back
+    }
+    if (value >= 1 && value <= max) {
+        (this->*choose)(static_cast<int>(value - 1));
+        return digits;
+    }
+    (this->*choose)(0);
+    return QStringLiteral("1");
+}
+
+void GoToAyahState::update(int sura, int ayah, int page)
+{
+    const bool suraChanged = sura != m_sura;
+    const bool ayahChanged = ayah != m_ayah;
+    const bool pageChanged = page != m_page;
+    m_sura = sura;
+    m_ayah = ayah;
+    m_page = page;
+    if (suraChanged)
+        Q_EMIT suraIndexChanged();
+    if (ayahChanged)
+        Q_EMIT ayahIndexChanged();
+    if (pageChanged)
+        Q_EMIT pageIndexChanged();
+}

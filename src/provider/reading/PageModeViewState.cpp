@@ -1,0 +1,161 @@
+#include "provider/reading/PageModeViewState.h"
+
+#include "model/QuranScript.h"
+#include "platform/system/LogCategories.h"
+#include "util/quran/QuranData.h"
+#include "util/quran/QuranInfo.h"
+
+#include <algorithm>
+
+PageModeViewState::PageModeViewState(QObject *parent)
+    : ReadingPagerState(parent)
+{
+    connect(this, &ReadingPagerState::currentChanged, this, &PageModeViewState::titleChanged);
+}
+
+PageModeViewState::~PageModeViewState() = default;
+
+void PageModeViewState::setDataProvider(DataProvider *provider)
+{
+    if (m_dataProvider == provider)
+        return;
+    if (m_dataProvider)
+        disconnect(m_dataProvider, nullptr, this, nullptr);
+    m_dataProvider = provider;
+    if (m_dataProvider)
+        connect(m_dataProvider, &DataProvider::dataChanged, this, &PageModeViewState::contentChanged);
+    Q_EMIT providersChanged();
+    if (m_opened)
+        loadPageInfos();
+}
+
+int PageModeViewState::titleSura() const
+{
+    const int page = current();
+    if (page >= 0 && page < m_infos.size())
+        return std::max(1, m_infos.at(page).start.sura);
+    // While the facts are read, the installed page tables already know the page.
+    if (page >= 0 && page < QuranData::pageCount())
+        return QuranInfo::getSuraAyahStartOfPage(page + 1).sura;
+    return 1;
+}
+
+void PageModeViewState::open(int pageIndex)
+{
+    m_opened = true;
+    setCurrent(std::max(0, pageIndex));
+    loadPageInfos();
+}
+
+void PageModeViewState::loadPageInfos()
+{
+    if (!m_dataProvider)
+        return;
+    const quint64 generation = ++m_generation;
+    setLoading(true);
+    // Until the content state has its stores the facts would come from no text.
+    if (!m_dataProvider->loaded()) {
+        connect(
+            m_dataProvider, &DataProvider::loadFinished, this,
+            [this, generation] {
+                if (generation == m_generation)
+                    loadPageInfos();
+            },
+            Qt::SingleShotConnection);
+        return;
+    }
+    const int script = m_dataProvider->quranScriptValue();
+    m_dataProvider->getAllSuraAyahPageInfo()
+        .then(this,
+              [this, generation, script](const QList<SuraAyahPageInfo> &infos) {
+                  if (generation != m_generation)
+                      return;
+                  m_infos = infos;
+                  m_scriptOfInfos = script;
+                  const int target = m_infos.isEmpty() ? 0 : std::clamp(current(), 0, int(m_infos.size()) - 1);
+                  // A pager given its pages may report a swipe to its first page: the
+                  // page asked for is set again after it.
+                  Q_EMIT pageInfosChanged();
+                  resetTargets(int(m_infos.size()), -1, 0);
+                  setCurrent(target);
+                  Q_EMIT titleChanged();
+                  setLoading(false);
+                  Q_EMIT jumpRequested(target);
+              })
+        .onFailed(this, [](const std::exception &error) {
+            // The pager keeps its loading state: without page facts there is nothing to show.
+            qCWarning(lcContent) << "Reading the page facts failed:" << error.what();
+        });
+}
+
+void PageModeViewState::goToAyah(int suraIndex, int ayahIndex, int pageIndex)
+{
+    endAutoScroll();
+    if (pageIndex != current() && pageIndex >= 0 && pageIndex < m_targets.size()) {
+        m_targets[pageIndex] = SuraAyah(suraIndex + 1, ayahIndex + 1).toId();
+        Q_EMIT targetsChanged();
+        setCurrent(pageIndex);
+        Q_EMIT jumpRequested(pageIndex);
+    }
+    if (surahProvider())
+        surahProvider()->setPageScrollTarget(suraIndex, ayahIndex);
+}
+
+void PageModeViewState::jumpFromDialog(int suraIndex, int ayahIndex, int pageIndex)
+{
+    reportDialogJump(QStringLiteral("Surah Page Viewed"), suraIndex, ayahIndex, pageIndex);
+    goToAyah(suraIndex, ayahIndex, pageIndex);
+}
+
+int PageModeViewState::pageNumberFor(int pageIndex) const
+{
+    if (pageIndex >= 0 && pageIndex < m_infos.size())
+        return m_infos.at(pageIndex).page;
+    return pageIndex + 1;
+}
+
+SuraAyah PageModeViewState::currentStart() const
+{
+    return current() >= 0 && current() < m_infos.size() ? m_infos.at(current()).start : SuraAyah();
+}
+
+void PageModeViewState::followRecitation()
+{
+    // The page stays; only the verse the pages scroll to moves.
+    const AudioProvider *audio = audioProvider();
+    if (!audio || audio->currentSura() < 1 || audio->currentAyah() < 1)
+        return;
+    goToAyah(audio->currentSura() - 1, audio->currentAyah() - 1, current());
+}
+
+void PageModeViewState::contentChanged()
+{
+    if (!m_opened || !m_dataProvider)
+        return;
+    // A new word database changes only the glosses, which the pages read again
+    // themselves; the reader stays on the page.
+    if (m_dataProvider->quranScriptValue() == m_scriptOfInfos)
+        return;
+    // Still reading the first facts: read them again for the new script, at the page asked for.
+    if (m_scriptOfInfos < 0) {
+        loadPageInfos();
+        return;
+    }
+    // Page numbers of one script mean other verses in the other: start again at the
+    // first page of text (the IndoPak mushaf opens with a cover page).
+    setCurrent(m_dataProvider->quranScript() == QuranScript::indopak ? 1 : 0);
+    loadPageInfos();
+}
+
+int PageModeViewState::topTarget(int page) const
+{
+    return page >= 0 && page < m_infos.size() ? m_infos.at(page).startId : 0;
+}
+
+void PageModeViewState::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}

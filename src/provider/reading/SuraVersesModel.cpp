@@ -1,0 +1,542 @@
+#include "provider/reading/SuraVersesModel.h"
+
+#include "model/SuraAyah.h"
+#include "model/SuraList.h"
+#include "platform/l10n/InterfaceText.h"
+#include "platform/system/LogCategories.h"
+#include "provider/content/DataProvider.h"
+#include "repository/db/DatabaseError.h"
+#include "util/arabic/ArabicUtils.h"
+#include "util/quran/QuranData.h"
+#include "util/quran/QuranInfo.h"
+#include "util/text/HtmlSanitizer.h"
+#include "util/text/SearchHighlighter.h"
+#include "util/text/Util.h"
+
+#include <QChar>
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+bool isMarkOnly(QStringView piece)
+{
+    for (const QChar c : piece) {
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Format:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+SuraVersesModel::SuraVersesModel(QObject *parent)
+    : QAbstractListModel(parent)
+{ }
+
+SuraVersesModel::~SuraVersesModel() = default;
+
+int SuraVersesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QHash<int, QByteArray> SuraVersesModel::roleNames() const
+{
+    return {
+        {SuraRole, "sura"},
+        {AyahRole, "ayah"},
+        {VerseIdRole, "verseId"},
+        {TextRole, "text"},
+        {WordsRole, "words"},
+        {GlossesRole, "glosses"},
+        {HasWordsRole, "hasWords"},
+        {TranslationsRole, "translations"},
+        {PageMarkerRole, "pageMarker"},
+        {PageMarkerTextRole, "pageMarkerText"},
+        {IsFirstRole, "isFirst"},
+        {StartsSuraRole, "startsSura"},
+        {SuraMeccanRole, "suraMeccan"},
+        {SuraAyahCountTextRole, "suraAyahCountText"},
+        {SuraShowsBismillahRole, "suraShowsBismillah"},
+        {SuraTitleRole, "suraTitle"},
+    };
+}
+
+QVariant SuraVersesModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || std::size_t(index.row()) >= m_rows.size())
+        return {};
+    const Row &row = m_rows[std::size_t(index.row())];
+    switch (role) {
+    case SuraRole:
+        return row.verse.sura;
+    case AyahRole:
+        return row.verse.ayah;
+    case VerseIdRole:
+        return SuraAyah(row.verse.sura, row.verse.ayah).toId();
+    case TextRole:
+        return row.verse.text;
+    case WordsRole:
+        return arabicWordsOf(row);
+    case GlossesRole:
+        if (!row.glosses)
+            row.glosses = glossesFor(arabicWordsOf(row).size(), row.words);
+        return *row.glosses;
+    case HasWordsRole:
+        return !row.words.isEmpty();
+    case TranslationsRole:
+        return translationEntriesOf(row);
+    case PageMarkerRole:
+    case PageMarkerTextRole: {
+        // A page is its own marker.
+        if (m_page > 0)
+            return role == PageMarkerRole ? QVariant(0) : QVariant(QString());
+        if (!row.pageMarker)
+            row.pageMarker = pageStartingAt(row.verse.sura, row.verse.ayah);
+        if (role == PageMarkerRole)
+            return *row.pageMarker;
+        return *row.pageMarker > 0 ? QuranInfo::getLocalisedString(*row.pageMarker) : QString();
+    }
+    case IsFirstRole:
+        return index.row() == 0;
+    case StartsSuraRole:
+        return row.verse.ayah == 1;
+    case SuraMeccanRole: {
+        const Sura *sura = SuraList::bySura(row.verse.sura);
+        return sura && sura->type == SuraType::meccan;
+    }
+    case SuraAyahCountTextRole:
+        return QuranInfo::getLocalisedString(QuranInfo::getAyahCount(row.verse.sura));
+    case SuraShowsBismillahRole:
+        return row.verse.sura != 1 && row.verse.sura != 9;
+    case SuraTitleRole: {
+        const Sura *sura = SuraList::bySura(row.verse.sura);
+        return sura ? sura->title() : QString();
+    }
+    default:
+        return {};
+    }
+}
+
+void SuraVersesModel::componentComplete()
+{
+    m_complete = true;
+    reload();
+}
+
+void SuraVersesModel::setDataProvider(DataProvider *provider)
+{
+    if (m_data == provider)
+        return;
+    if (m_data)
+        disconnect(m_data, nullptr, this, nullptr);
+    m_data = provider;
+    if (m_data) {
+        // A new script or word database changes the text and the glosses: read again.
+        connect(m_data, &DataProvider::dataChanged, this, &SuraVersesModel::reload);
+        // Another view asked the stores to be opened again after a failure.
+        connect(m_data, &DataProvider::reloadRequested, this, &SuraVersesModel::reload);
+    }
+    Q_EMIT dataProviderChanged();
+    reload();
+}
+
+void SuraVersesModel::setSura(int sura)
+{
+    if (m_sura == sura)
+        return;
+    m_sura = sura;
+    Q_EMIT suraChanged();
+    reload();
+}
+
+void SuraVersesModel::setPage(int page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    Q_EMIT pageChanged();
+    reload();
+}
+
+void SuraVersesModel::setArabicFont(const QString &storedName)
+{
+    if (m_arabicFontName == storedName)
+        return;
+    m_arabicFontName = storedName;
+    m_arabicFont = getArabicFont(storedName);
+    forgetDerived(true, false);
+    Q_EMIT arabicFontChanged();
+}
+
+void SuraVersesModel::setQuranScript(int script)
+{
+    const QuranScript value = quranScriptFromStored(script);
+    if (m_script == value)
+        return;
+    m_script = value;
+    forgetDerived(true, false);
+    Q_EMIT quranScriptChanged();
+}
+
+void SuraVersesModel::setFonts(FontRegistry *fonts)
+{
+    if (m_fonts == fonts)
+        return;
+    m_fonts = fonts;
+    forgetDerived(true, false);
+    Q_EMIT fontsChanged();
+}
+
+void SuraVersesModel::setInterfaceRightToLeft(bool rtl)
+{
+    if (m_interfaceRtl == rtl)
+        return;
+    m_interfaceRtl = rtl;
+    forgetDerived(false, true);
+    Q_EMIT interfaceRightToLeftChanged();
+}
+
+void SuraVersesModel::setSearchText(const QString &text)
+{
+    if (m_searchText == text)
+        return;
+    m_searchText = text;
+    forgetDerived(false, true);
+    Q_EMIT searchTextChanged();
+}
+
+void SuraVersesModel::setSearchColor(const QColor &colour)
+{
+    if (m_searchColor == colour)
+        return;
+    m_searchColor = colour;
+    if (!m_searchText.isEmpty())
+        forgetDerived(false, true);
+    Q_EMIT searchColorChanged();
+}
+
+bool SuraVersesModel::meccan() const
+{
+    const Sura *sura = SuraList::bySura(m_sura);
+    return sura && sura->type == SuraType::meccan;
+}
+
+int SuraVersesModel::ayahCount() const
+{
+    return QuranInfo::getAyahCount(m_sura);
+}
+
+QString SuraVersesModel::ayahCountText() const
+{
+    return QuranInfo::getLocalisedString(ayahCount());
+}
+
+void SuraVersesModel::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}
+
+void SuraVersesModel::clearRows()
+{
+    if (m_rows.empty())
+        return;
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+    Q_EMIT countChanged();
+}
+
+void SuraVersesModel::forgetDerived(bool words, bool translations)
+{
+    if (m_rows.empty())
+        return;
+    QList<int> roles;
+    for (Row &row : m_rows) {
+        if (words) {
+            row.arabicWords.reset();
+            row.glosses.reset();
+        }
+        if (translations)
+            row.translationEntries.reset();
+    }
+    if (words)
+        roles << WordsRole << GlossesRole;
+    if (translations)
+        roles << TranslationsRole;
+    Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), roles);
+}
+
+void SuraVersesModel::reload()
+{
+    const bool pageMode = m_page > 0;
+    if (!m_complete || !m_data || (pageMode ? m_page > QuranData::pageCount() : !SuraList::bySura(m_sura)))
+        return;
+    const quint64 generation = ++m_generation;
+    clearRows();
+    setError({});
+    setProblems({});
+    setLoading(true);
+
+    // Until the content state has its stores the reads would find none; it signals once.
+    if (!m_data->loaded()) {
+        if (!m_waitingForContent) {
+            m_waitingForContent = true;
+            connect(
+                m_data, &DataProvider::loadFinished, this,
+                [this] {
+                    m_waitingForContent = false;
+                    reload();
+                },
+                Qt::SingleShotConnection);
+        }
+        return;
+    }
+    if (!m_data->error().isEmpty()) {
+        setError(m_data->error());
+        setLoading(false);
+        return;
+    }
+    if (pageMode)
+        readPage(generation);
+    else
+        readSura(generation);
+}
+
+void SuraVersesModel::retry()
+{
+    if (!m_data)
+        return;
+    m_data->retry();
+    reload();
+}
+
+void SuraVersesModel::readSura(quint64 generation)
+{
+    read(generation, m_data->readSura(m_sura));
+}
+
+void SuraVersesModel::readPage(quint64 generation)
+{
+    const QList<int> ids = QuranInfo::getSuraAyahIdsPageBounds(m_page);
+    if (ids.isEmpty()) {
+        // The IndoPak cover page holds no verse of its own.
+        setContent({}, {}, {});
+        return;
+    }
+    read(generation, m_data->readVerseRange(ids.constFirst(), ids.constLast()));
+}
+
+void SuraVersesModel::read(quint64 generation, const QFuture<ReadingContent> &content)
+{
+    const QString what = m_page > 0 ? QStringLiteral("page %1").arg(m_page) : QStringLiteral("sura %1").arg(m_sura);
+    QFuture<ReadingContent>(content)
+        .then(this,
+              [this, generation](const ReadingContent &read) {
+                  if (generation == m_generation)
+                      setContent(read);
+              })
+        .onFailed(this, [this, generation, what](const std::exception &error) {
+            qCWarning(lcContent).noquote() << "Reading" << what << "failed:" << error.what();
+            if (generation != m_generation)
+                return;
+            const auto *db = dynamic_cast<const DatabaseError *>(&error);
+            setError(
+                InterfaceText::get("error_arabic_unreadable",
+                                   {{QStringLiteral("reason"), db ? db->message() : QString::fromUtf8(error.what())}}));
+            setLoading(false);
+        });
+}
+
+void SuraVersesModel::setContent(const ReadingContent &content)
+{
+    setProblems(content.problems);
+    setContent(content.verses, content.translations, content.words);
+}
+
+void SuraVersesModel::setError(const QString &error)
+{
+    if (error == m_error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}
+
+void SuraVersesModel::setProblems(const QStringList &problems)
+{
+    if (problems == m_problems)
+        return;
+    m_problems = problems;
+    Q_EMIT problemsChanged();
+}
+
+void SuraVersesModel::setContent(const QList<Verse> &verses, const QList<QList<Translation>> &translations,
+                                 const QList<Word> &words)
+{
+    // A page's rows come from several suras, so words are matched by sura and ayah.
+    QHash<int, QList<Word>> byVerse;
+    for (const Word &word : words)
+        byVerse[SuraAyah(word.sura, word.ayah).toId()].append(word);
+
+    beginResetModel();
+    m_rows.clear();
+    m_rows.reserve(std::size_t(verses.size()));
+    for (qsizetype i = 0; i < verses.size(); ++i) {
+        Row row;
+        row.verse = verses.at(i);
+        for (const QList<Translation> &list : translations) {
+            if (i < list.size())
+                row.translations.append(list.at(i));
+        }
+        row.words = byVerse.value(SuraAyah(row.verse.sura, row.verse.ayah).toId());
+        m_rows.push_back(std::move(row));
+    }
+    endResetModel();
+    Q_EMIT countChanged();
+    setLoading(false);
+    Q_EMIT loaded();
+}
+
+bool SuraVersesModel::copyVerse(int row) const
+{
+    if (row < 0 || std::size_t(row) >= m_rows.size())
+        return false;
+    const Row &r = m_rows[std::size_t(row)];
+    return Util::copyText(r.verse, r.translations);
+}
+
+int SuraVersesModel::verseIdAt(int row) const
+{
+    if (row < 0 || std::size_t(row) >= m_rows.size())
+        return 0;
+    const Verse &verse = m_rows[std::size_t(row)].verse;
+    return SuraAyah(verse.sura, verse.ayah).toId();
+}
+
+int SuraVersesModel::rowForAyahIndex(int ayahIndex) const
+{
+    if (m_rows.empty())
+        return -1;
+    return std::clamp(ayahIndex, 0, int(m_rows.size()) - 1);
+}
+
+int SuraVersesModel::rowForVerseId(int verseId) const
+{
+    if (m_rows.empty())
+        return -1;
+    const Verse &first = m_rows.front().verse;
+    const int row = verseId - SuraAyah(first.sura, first.ayah).toId();
+    return row >= 0 && std::size_t(row) < m_rows.size() ? row : -1;
+}
+
+int SuraVersesModel::rowForVerse(int sura, int ayah) const
+{
+    const SuraAyah verse(sura, ayah);
+    return verse.isValidSuraAyah() ? rowForVerseId(verse.toId()) : -1;
+}
+
+const QStringList &SuraVersesModel::arabicWordsOf(const Row &row) const
+{
+    if (!row.arabicWords)
+        row.arabicWords = splitWords(row.verse.text, m_arabicFont, m_script, m_fonts);
+    return *row.arabicWords;
+}
+
+QVariantList SuraVersesModel::translationEntriesOf(const Row &row) const
+{
+    if (!row.translationEntries) {
+        QVariantList entries;
+        entries.reserve(row.translations.size());
+        for (const Translation &translation : row.translations)
+            entries.append(translationEntry(translation));
+        row.translationEntries = entries;
+    }
+    return *row.translationEntries;
+}
+
+QVariantMap SuraVersesModel::translationEntry(const Translation &translation) const
+{
+    const QString &raw = translation.verse.text;
+    const QString visible = translation.isTafsir ? HtmlSanitizer::toPlainText(raw) : raw;
+    const bool arabic = ArabicUtils::containArabic(visible);
+    const bool rightToLeft = arabic || m_interfaceRtl;
+    QString text;
+    bool richText = false;
+    if (!m_searchText.isEmpty()) {
+        // Search results show tafsirs as plain text, so the marks stay readable.
+        text = QStringLiteral("<div dir=\"%1\">").arg(rightToLeft ? QLatin1String("rtl") : QLatin1String("ltr"))
+            + SearchHighlighter::highlightHtml(visible, m_searchText, m_searchColor) + QStringLiteral("</div>");
+        richText = true;
+    } else if (translation.isTafsir) {
+        text = QStringLiteral("<div dir=\"%1\" style=\"line-height: 150%\">")
+                   .arg(rightToLeft ? QLatin1String("rtl") : QLatin1String("ltr"))
+            + HtmlSanitizer::sanitize(raw) + QStringLiteral("</div>");
+        richText = true;
+    } else if (rightToLeft && !arabic) {
+        // A Latin-script text in a right-to-left interface: the paragraph itself runs
+        // right to left (punctuation at the left end), which plain text only learns
+        // from a leading right-to-left mark.
+        text = QChar(0x200F) + raw;
+    } else {
+        text = raw;
+    }
+    return {
+        {QStringLiteral("title"), translation.title},       {QStringLiteral("text"), text},
+        {QStringLiteral("isTafsir"), translation.isTafsir}, {QStringLiteral("richText"), richText},
+        {QStringLiteral("rightToLeft"), rightToLeft},       {QStringLiteral("kitab"), arabic},
+    };
+}
+
+QStringList SuraVersesModel::splitWords(const QString &text, ArabicFont font, QuranScript script, FontRegistry *fonts)
+{
+    QString fixed = ArabicUtils::fixArabic(text, font, script).trimmed();
+    if (fonts)
+        fixed = fonts->adaptOpenTanween(font, fixed);
+    QStringList out;
+    for (const QStringView piece : QStringView(fixed).split(u' ', Qt::SkipEmptyParts)) {
+        if (!out.isEmpty() && isMarkOnly(piece))
+            out.last() += piece;
+        else
+            out.append(piece.toString());
+    }
+    return out;
+}
+
+QStringList SuraVersesModel::glossesFor(qsizetype wordCount, const QList<Word> &rows)
+{
+    if (rows.isEmpty())
+        return {};
+    QStringList out;
+    out.reserve(wordCount);
+    for (qsizetype id = 1; id <= wordCount; ++id) {
+        QString gloss;
+        for (const Word &row : rows) {
+            if (row.word == id) {
+                gloss = row.tr;
+                break;
+            }
+        }
+        out.append(gloss.isNull() ? QString(QLatin1String("")) : gloss);
+    }
+    return out;
+}
+
+int SuraVersesModel::pageStartingAt(int sura, int ayah)
+{
+    const int page = QuranInfo::getPageFromSuraAndAyah(sura, ayah);
+    if (page < 1)
+        return 0;
+    return QuranInfo::getSuraAyahStartOfPage(page) == SuraAyah(sura, ayah) ? page : 0;
+}

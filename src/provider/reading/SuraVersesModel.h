@@ -1,0 +1,215 @@
+#pragma once
+
+#include "model/ArabicFont.h"
+#include "model/QuranScript.h"
+#include "model/ReadingContent.h"
+#include "model/Translation.h"
+#include "model/Verse.h"
+#include "model/Word.h"
+#include "platform/system/FontRegistry.h"
+#include "provider/content/DataProvider.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <vector>
+
+// The verses of one sura, or of one mushaf page, as the reading views show them: the
+// Arabic text split into the words of the card, the glosses beside them, one entry per
+// selected translation, where the mushaf pages begin (sura lists) and where suras begin
+// (pages). The three reads (Arabic, translations, word rows) run one after another on
+// the database worker; the list appears when all are in, and is read again when the
+// content state's script or word database changes. A page, when set, takes precedence
+// over the sura.
+//
+// What a card needs from a row is worked out when the row is first shown, not when the
+// sura arrives, so opening a long sura costs the same as opening a short one.
+class SuraVersesModel : public QAbstractListModel, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(DataProvider *dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
+    Q_PROPERTY(int sura READ sura WRITE setSura NOTIFY suraChanged)
+    // 1-based mushaf page of the installed script; 0 reads the sura instead.
+    Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
+    // Stored name of the Arabic typeface and the script: the verse text is adapted to them.
+    Q_PROPERTY(QString arabicFont READ arabicFont WRITE setArabicFont NOTIFY arabicFontChanged)
+    Q_PROPERTY(int quranScript READ quranScript WRITE setQuranScript NOTIFY quranScriptChanged)
+    // Where the typeface is really drawn with: some faces need other code points for marks.
+    Q_PROPERTY(FontRegistry *fonts READ fonts WRITE setFonts NOTIFY fontsChanged)
+    Q_PROPERTY(bool interfaceRightToLeft READ interfaceRightToLeft WRITE setInterfaceRightToLeft NOTIFY
+                   interfaceRightToLeftChanged)
+    // Opened from a search: every translation shows the searched text marked.
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(QColor searchColor READ searchColor WRITE setSearchColor NOTIFY searchColorChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why the verses could not be read, in words; empty while they can. The view shows
+    // it with a way to try again (reload) instead of a spinner that never stops.
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    // What could not be read of the optional parts (a translation, the glosses) while
+    // the verses still show.
+    Q_PROPERTY(QStringList problems READ problems NOTIFY problemsChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(bool meccan READ meccan NOTIFY suraChanged)
+    Q_PROPERTY(int ayahCount READ ayahCount NOTIFY suraChanged)
+    Q_PROPERTY(QString ayahCountText READ ayahCountText NOTIFY suraChanged)
+    // Suras 1 and 9 have no bismillah of their own above the first verse.
+    Q_PROPERTY(bool showBismillah READ showBismillah NOTIFY suraChanged)
+
+public:
+    enum Role {
+        SuraRole = Qt::UserRole + 1,
+        AyahRole,
+        VerseIdRole,
+        TextRole,
+        WordsRole,
+        GlossesRole,
+        HasWordsRole,
+        TranslationsRole,
+        PageMarkerRole,
+        PageMarkerTextRole,
+        IsFirstRole,
+        // The facts of the row's sura, for the header above its first verse.
+        StartsSuraRole,
+        SuraMeccanRole,
+        SuraAyahCountTextRole,
+        SuraShowsBismillahRole,
+        SuraTitleRole,
+    };
+    Q_ENUM(Role)
+
+    explicit SuraVersesModel(QObject *parent = nullptr);
+    ~SuraVersesModel() override;
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+    [[nodiscard]] DataProvider *dataProvider() const { return m_data; }
+    void setDataProvider(DataProvider *provider);
+    [[nodiscard]] int sura() const { return m_sura; }
+    void setSura(int sura);
+    [[nodiscard]] int page() const { return m_page; }
+    void setPage(int page);
+    [[nodiscard]] QString arabicFont() const { return m_arabicFontName; }
+    void setArabicFont(const QString &storedName);
+    [[nodiscard]] int quranScript() const { return static_cast<int>(m_script); }
+    void setQuranScript(int script);
+    [[nodiscard]] FontRegistry *fonts() const { return m_fonts; }
+    void setFonts(FontRegistry *fonts);
+    [[nodiscard]] bool interfaceRightToLeft() const { return m_interfaceRtl; }
+    void setInterfaceRightToLeft(bool rtl);
+    [[nodiscard]] QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    [[nodiscard]] QColor searchColor() const { return m_searchColor; }
+    void setSearchColor(const QColor &colour);
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] QString error() const { return m_error; }
+    [[nodiscard]] QStringList problems() const { return m_problems; }
+    [[nodiscard]] int count() const { return int(m_rows.size()); }
+    [[nodiscard]] bool meccan() const;
+    [[nodiscard]] int ayahCount() const;
+    [[nodiscard]] QString ayahCountText() const;
+    [[nodiscard]] bool showBismillah() const { return m_sura != 1 && m_sura != 9; }
+
+    // Fetches the sura again (the list empties and shows loading meanwhile).
+    Q_INVOKABLE void reload();
+    // After a failure: opens the content's stores again, which reloads every view.
+    Q_INVOKABLE void retry();
+    // Puts the verse of a row with its translations and the share footer on the
+    // clipboard; false when there is no such row or no clipboard.
+    Q_INVOKABLE bool copyVerse(int row) const;
+    // The verse id of a row, 0 for none.
+    Q_INVOKABLE int verseIdAt(int row) const;
+    // The row of an ayah index (0-based), clamped to the rows there are; -1 when empty.
+    Q_INVOKABLE int rowForAyahIndex(int ayahIndex) const;
+    // The row of a verse id, -1 when no row holds it.
+    Q_INVOKABLE int rowForVerseId(int verseId) const;
+    // The row of a verse (1-based sura and ayah), -1 when no row holds it.
+    Q_INVOKABLE int rowForVerse(int sura, int ayah) const;
+
+    // Shows what the three reads gave (reload() ends here; tests hand data in directly).
+    void setContent(const QList<Verse> &verses, const QList<QList<Translation>> &translations,
+                    const QList<Word> &words);
+    void setContent(const ReadingContent &content);
+
+    // The words of a verse as the card draws them: the text adapted to font and script
+    // (and, given the registry, to the face the font is drawn with), split at spaces.
+    // Runs of spaces give no empty words, and a piece that is only marks (a stray sign
+    // between two spaces) stays with the word before it.
+    [[nodiscard]] static QStringList splitWords(const QString &text, ArabicFont font, QuranScript script,
+                                                FontRegistry *fonts = nullptr);
+    // The gloss of each word position 1..wordCount: the first row for that position,
+    // empty when there is none.
+    [[nodiscard]] static QStringList glossesFor(qsizetype wordCount, const QList<Word> &rows);
+    // The page number when the verse opens a mushaf page in the installed script, else 0.
+    [[nodiscard]] static int pageStartingAt(int sura, int ayah);
+
+Q_SIGNALS:
+    void dataProviderChanged();
+    void suraChanged();
+    void pageChanged();
+    void arabicFontChanged();
+    void quranScriptChanged();
+    void fontsChanged();
+    void interfaceRightToLeftChanged();
+    void searchTextChanged();
+    void searchColorChanged();
+    void loadingChanged();
+    void errorChanged();
+    void problemsChanged();
+    void countChanged();
+    // All three reads are in and the rows are there.
+    void loaded();
+
+private:
+    struct Row {
+        Verse verse;
+        QList<Translation> translations;
+        QList<Word> words;
+        mutable std::optional<QStringList> arabicWords;
+        mutable std::optional<QStringList> glosses;
+        mutable std::optional<QVariantList> translationEntries;
+        mutable std::optional<int> pageMarker;
+    };
+
+    void setLoading(bool loading);
+    void setError(const QString &error);
+    void setProblems(const QStringList &problems);
+    void read(quint64 generation, const QFuture<ReadingContent> &content);
+    void clearRows();
+    void forgetDerived(bool words, bool translations);
+    [[nodiscard]] const QStringList &arabicWordsOf(const Row &row) const;
+    [[nodiscard]] QVariantList translationEntriesOf(const Row &row) const;
+    [[nodiscard]] QVariantMap translationEntry(const Translation &translation) const;
+    void readSura(quint64 generation);
+    void readPage(quint64 generation);
+
+    QPointer<DataProvider> m_data;
+    int m_sura = 0;
+    int m_page = 0;
+    QString m_arabicFontName;
+    ArabicFont m_arabicFont = ArabicFont::hafs;
+    QuranScript m_script = QuranScript::uthmani;
+    QPointer<FontRegistry> m_fonts;
+    bool m_interfaceRtl = false;
+    QString m_searchText;
+    QColor m_searchColor {Qt::yellow};
+    bool m_loading = false;
+    QString m_error;
+    QStringList m_problems;
+    bool m_complete = false;
+    bool m_waitingForContent = false;
+    quint64 m_generation = 0;
+    std::vector<Row> m_rows;
+};

@@ -1,0 +1,65 @@
+#include "provider/reading/SurahViewState.h"
+
+#include "model/SuraList.h"
+
+#include <algorithm>
+
+SurahViewState::SurahViewState(QObject *parent)
+    : ReadingPagerState(parent)
+{
+    m_targets = QList<int>(kPageCount, 0);
+}
+
+SurahViewState::~SurahViewState() = default;
+
+void SurahViewState::setUserData(UserDataProvider *provider)
+{
+    if (m_userData == provider)
+        return;
+    m_userData = provider;
+    Q_EMIT providersChanged();
+}
+
+QString SurahViewState::recentlyReadValue(int suraIndex, int ayahIndex)
+{
+    const int sura = std::clamp(suraIndex, 0, kPageCount - 1);
+    return QString::number(SuraList::versesBefore[std::size_t(sura)] + ayahIndex + 1);
+}
+
+void SurahViewState::open(int suraIndex, int ayahIndex)
+{
+    const int page = std::clamp(suraIndex, 0, kPageCount - 1);
+    resetTargets(kPageCount, page, std::max(ayahIndex, 0));
+    setCurrent(page);
+    if (m_userData)
+        m_userData->updateLastReadSuraAyaList(recentlyReadValue(page, std::max(ayahIndex, 0)));
+}
+
+void SurahViewState::goToAyah(int suraIndex, int ayahIndex)
+{
+    if (suraIndex < 0 || suraIndex >= kPageCount)
+        return;
+    endAutoScroll();
+    if (suraIndex != current()) {
+        resetTargets(kPageCount, suraIndex, std::max(ayahIndex, 0));
+        setCurrent(suraIndex);
+        Q_EMIT jumpRequested(suraIndex);
+    }
+    if (surahProvider())
+        surahProvider()->setSuraScrollTarget(suraIndex, std::max(ayahIndex, 0));
+}
+
+void SurahViewState::jumpFromDialog(int suraIndex, int ayahIndex, int pageIndex)
+{
+    reportDialogJump(QStringLiteral("Surah Viewed"), suraIndex, ayahIndex, pageIndex);
+    goToAyah(suraIndex, ayahIndex);
+}
+
+void SurahViewState::followRecitation()
+{
+    // Recitation in another sura than the one shown leaves the pager where it is.
+    const AudioProvider *audio = audioProvider();
+    if (!audio || audio->currentSura() != current() + 1 || audio->currentAyah() < 1)
+        return;
+    goToAyah(audio->currentSura() - 1, audio->currentAyah() - 1);
+}

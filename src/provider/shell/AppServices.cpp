@@ -1,0 +1,105 @@
+#include "provider/shell/AppServices.h"
+
+#include "audio/AudioProvider.h"
+#include "platform/l10n/ArbTranslator.h"
+#include "platform/l10n/Localization.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/system/AssetLocator.h"
+#include "platform/system/FileUtil.h"
+#include "platform/system/FontRegistry.h"
+#include "platform/system/LogCategories.h"
+#include "provider/content/DataProvider.h"
+#include "provider/content/TranslationCatalogue.h"
+#include "provider/reading/ScrollProvider.h"
+#include "provider/reading/SurahProvider.h"
+#include "provider/settings/ThemeProvider.h"
+#include "provider/settings/UserDataProvider.h"
+#include "repository/db/DbWorker.h"
+#include "util/quran/QuranData.h"
+#include "util/quran/QuranInfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QQmlEngine>
+
+AppServices::AppServices(const Options &options)
+{
+    createPlatform(options);
+    createStateObjects();
+}
+
+AppServices::~AppServices()
+{
+    // Views are gone before the root: they hold references to the state objects. The
+    // worker goes last, after every job the state objects handed it has finished.
+    m_scroll.reset();
+    m_surah.reset();
+    m_userData.reset();
+    m_data.reset();
+    m_translations.reset();
+    m_audio.reset();
+    m_theme.reset();
+    m_worker.reset();
+    m_fonts.reset();
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    QuranInfo::setLocalization(nullptr);
+}
+
+void AppServices::createPlatform(const Options &options)
+{
+    if (!options.profileDir.isEmpty())
+        FileUtil::setAppSupportDirOverride(options.profileDir);
+    const QString support = FileUtil::appSupportDir();
+    FileUtil::createDirIfNotExists(support);
+    m_prefs = std::make_unique<PreferenceStore>(QDir(support).filePath(QStringLiteral("preferences.json")));
+    if (options.seedPreferences)
+        options.seedPreferences(*m_prefs);
+
+    m_localization = std::make_unique<Localization>(AssetLocator::assetPath(QStringLiteral("l10n")), m_prefs.get());
+    m_localization->start(options.systemLocale);
+    Localization::setQmlInstance(m_localization.get());
+    QuranInfo::setLocalization(m_localization.get());
+    QuranData::installScript(
+        quranScriptFromStored(m_prefs->getInt(QLatin1String(UserDataProvider::kQuranScript)).value_or(0)));
+    m_translator = std::make_unique<ArbTranslator>(m_localization.get());
+    QCoreApplication::installTranslator(m_translator.get());
+
+    // Only the icons and the Arabic face of the stored font are on the first screen;
+    // other fonts are registered when first asked for.
+    const QString fontsDir = AssetLocator::assetPath(QStringLiteral("fonts"));
+    if (QFontDatabase::addApplicationFont(QDir(fontsDir).filePath(QStringLiteral("MaterialIcons-Regular.ttf"))) < 0)
+        qCWarning(lcApp) << "The icon font is missing from" << fontsDir;
+    m_fonts = std::make_unique<FontRegistry>(fontsDir);
+    FontRegistry::setQmlInstance(m_fonts.get());
+    (void)m_fonts->family(
+        m_prefs->getString(QLatin1String(UserDataProvider::kArabicFont)).value_or(QStringLiteral("HAFS")));
+}
+
+void AppServices::createStateObjects()
+{
+    // Each starts its own loading without waiting; views show a loading state until it signals.
+    m_worker = std::make_unique<DbWorker>();
+    m_theme = std::make_unique<ThemeProvider>(m_prefs.get());
+    ThemeProvider::setQmlInstance(m_theme.get());
+    m_audio = std::make_unique<AudioProvider>(nullptr);
+    AudioProvider::setQmlInstance(m_audio.get());
+    m_translations = std::make_unique<TranslationCatalogue>(m_prefs.get(), FileUtil::dirDatabases(),
+                                                            FileUtil::getADirInAppSupportDir(QStringLiteral("files")));
+    TranslationCatalogue::setQmlInstance(m_translations.get());
+    m_data = std::make_unique<DataProvider>(m_prefs.get(), m_worker.get(), m_translations.get());
+    DataProvider::setQmlInstance(m_data.get());
+    m_userData = std::make_unique<UserDataProvider>(m_prefs.get());
+    UserDataProvider::setQmlInstance(m_userData.get());
+    m_surah = std::make_unique<SurahProvider>(nullptr);
+    SurahProvider::setQmlInstance(m_surah.get());
+    m_scroll = std::make_unique<ScrollProvider>(nullptr);
+    ScrollProvider::setQmlInstance(m_scroll.get());
+}
+
+void AppServices::attach(QQmlEngine *engine) const
+{
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    QObject::connect(m_localization.get(), &Localization::languageChanged, engine, &QQmlEngine::retranslate);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class ArbTranslator;
+class AudioProvider;
+class DataProvider;
+class DbWorker;
+class FontRegistry;
+class Localization;
+class PreferenceStore;
+class QQmlEngine;
+class ScrollProvider;
+class SurahProvider;
+class ThemeProvider;
+class TranslationCatalogue;
+class UserDataProvider;
+
+// The composition root: builds the preferences, the localisation, the fonts, the
+// database worker and every state object once, wires them together and hands them to
+// QML. The app, the view tests and the benchmarks all start from one of these, each
+// with its own profile directory.
+class AppServices
+{
+public:
+    struct Options {
+        // Where preferences and databases live; empty for the platform's
+        // application-support directory (or the one the command line chose).
+        QString profileDir;
+        // The system locale the interface language starts from when none is saved.
+        QString systemLocale = QStringLiteral("en_US");
+        // Runs on the fresh preference store before anything reads it (tests and
+        // benchmarks choose a script, translations or a font this way).
+        std::function<void(PreferenceStore &)> seedPreferences;
+    };
+
+    explicit AppServices(const Options &options);
+    ~AppServices();
+
+    AppServices(const AppServices &) = delete;
+    AppServices &operator=(const AppServices &) = delete;
+
+    // Prepares an engine for the views: the module import path and retranslation when
+    // the interface language changes.
+    void attach(QQmlEngine *engine) const;
+
+    [[nodiscard]] PreferenceStore &preferences() const { return *m_prefs; }
+    [[nodiscard]] Localization &localization() const { return *m_localization; }
+    [[nodiscard]] FontRegistry &fonts() const { return *m_fonts; }
+    [[nodiscard]] DbWorker &worker() const { return *m_worker; }
+    [[nodiscard]] ThemeProvider &theme() const { return *m_theme; }
+    [[nodiscard]] AudioProvider &audio() const { return *m_audio; }
+    [[nodiscard]] TranslationCatalogue &translations() const { return *m_translations; }
+    [[nodiscard]] DataProvider &data() const { return *m_data; }
+    [[nodiscard]] UserDataProvider &userData() const { return *m_userData; }
+    [[nodiscard]] SurahProvider &surah() const { return *m_surah; }
+    [[nodiscard]] ScrollProvider &scroll() const { return *m_scroll; }
+
+private:
+    void createPlatform(const Options &options);
+    void createStateObjects();
+
+    std::unique_ptr<PreferenceStore> m_prefs;
+    std::unique_ptr<Localization> m_localization;
+    std::unique_ptr<ArbTranslator> m_translator;
+    std::unique_ptr<FontRegistry> m_fonts;
+    // The state objects, in the order they are made; they live until the root goes.
+    std::unique_ptr<DbWorker> m_worker;
+    std::unique_ptr<ThemeProvider> m_theme;
+    std::unique_ptr<AudioProvider> m_audio;
+    std::unique_ptr<TranslationCatalogue> m_translations;
+    std::unique_ptr<DataProvider> m_data;
+    std::unique_ptr<UserDataProvider> m_userData;
+    std::unique_ptr<SurahProvider> m_surah;
+    std::unique_ptr<ScrollProvider> m_scroll;
+};

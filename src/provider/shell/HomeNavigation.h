@@ -1,0 +1,106 @@
+#pragma once
+
+#include "provider/shell/Routes.h"
+#include "util/analytics/AnalyticsManager.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The decisions of the home screen: which area each index shows in the wide (rail) and
+// narrow (bottom bar) layouts, which areas exist in this build, the events of choosing
+// an area or a sura or page of the lists, the rail's links, and the grid's geometry.
+// Views bind to it and call it; it keeps the selected index (which survives layout
+// changes) and opens pages through Routes.
+class HomeNavigation : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The selected home index, kept whatever the layout shows for it.
+    Q_PROPERTY(int currentTab READ currentTab WRITE changeTab NOTIFY currentTabChanged)
+    Q_PROPERTY(Routes *routes READ routes WRITE setRoutes NOTIFY routesChanged)
+    // Unset: the shared analytics front end.
+    Q_PROPERTY(AnalyticsManager *analytics READ analytics WRITE setAnalytics NOTIFY analyticsChanged)
+    Q_PROPERTY(QUrl appLogoLink READ appLogoLink CONSTANT)
+    Q_PROPERTY(QUrl makerLogoLink READ makerLogoLink CONSTANT)
+
+public:
+    enum Area { SuraList, Notifications, Search, Library, DailyAyah };
+    Q_ENUM(Area)
+
+    static constexpr double kWideThreshold = 600.0;
+    static constexpr double kGridCellAspect = 60.0 / 13.0;
+
+    explicit HomeNavigation(QObject *parent = nullptr);
+    // The rail links as given (tests); the default constructor reads the deployment settings.
+    HomeNavigation(const QUrl &appLogoLink, const QUrl &makerLogoLink, QObject *parent = nullptr);
+
+    [[nodiscard]] int currentTab() const { return m_currentTab; }
+    Q_INVOKABLE void changeTab(int index);
+    [[nodiscard]] Routes *routes() const { return m_routes; }
+    void setRoutes(Routes *routes);
+    [[nodiscard]] AnalyticsManager *analytics() const;
+    void setAnalytics(AnalyticsManager *analytics);
+    [[nodiscard]] QUrl appLogoLink() const { return m_appLogoLink; }
+    [[nodiscard]] QUrl makerLogoLink() const { return m_makerLogoLink; }
+
+    [[nodiscard]] static bool isWideWidth(double windowWidth) { return windowWidth > kWideThreshold; }
+    Q_INVOKABLE bool isWide(double windowWidth) const { return isWideWidth(windowWidth); }
+
+    // The area at a home index in a layout; index 1 is notifications on wide windows
+    // and search on narrow ones.
+    [[nodiscard]] static Area areaAt(int index, bool wide);
+    // Address of an area's screen in the views module.
+    [[nodiscard]] static QString areaUrl(Area area);
+    // An area is offered only once its screen is part of the build.
+    [[nodiscard]] static bool isAreaAvailable(Area area);
+    // The destinations of a layout in index order: {index, area, label, icon, url, available}.
+    Q_INVOKABLE QVariantList destinations(bool wide) const;
+    // The area shown for the selected index: its own when available, else the sura list,
+    // keeping the index itself so a later layout change can show it again.
+    Q_INVOKABLE int shownArea(int index, bool wide) const;
+    Q_INVOKABLE QString urlOf(int area) const { return areaUrl(static_cast<Area>(area)); }
+
+    // The analytics event of choosing an index ("" for none) and its page.
+    [[nodiscard]] static QString areaEvent(int index, bool wide);
+    // Selects the area at index in the layout and reports it.
+    Q_INVOKABLE void selectArea(int index, bool wide);
+
+    // Sura n (from 1) chosen in the grid: reported, and the verse list opens at its first verse.
+    Q_INVOKABLE void openSura(int suraNumber);
+    // Page (from 1) chosen in the grid.
+    Q_INVOKABLE void openPage(int pageNumber);
+    // The page segment of the lists was chosen.
+    Q_INVOKABLE void showPageList();
+    // The go-to dialog was opened from the home screen.
+    Q_INVOKABLE void goToOpened();
+    // A verse of the recently-read strip or the quick links; both indexes from 0.
+    Q_INVOKABLE void openVerse(int suraIndex, int ayahIndex);
+
+    // Opens the rail links in the browser; false when none is configured.
+    Q_INVOKABLE bool openAppLogoLink() const;
+    Q_INVOKABLE bool openMakerLogoLink() const;
+
+    // Grid of suras or pages for a window width.
+    [[nodiscard]] static int gridColumnsFor(double windowWidth);
+    [[nodiscard]] static double gridSpacingFor(double windowWidth);
+    Q_INVOKABLE int gridColumns(double windowWidth) const { return gridColumnsFor(windowWidth); }
+    Q_INVOKABLE double gridSpacing(double windowWidth) const { return gridSpacingFor(windowWidth); }
+
+Q_SIGNALS:
+    void currentTabChanged();
+    void routesChanged();
+    void analyticsChanged();
+
+private:
+    void report(const QString &name, const QString &page, const QVariantMap &parameters = {}) const;
+
+    int m_currentTab = 0;
+    QPointer<Routes> m_routes;
+    QPointer<AnalyticsManager> m_analytics;
+    QUrl m_appLogoLink;
+    QUrl m_makerLogoLink;
+};

@@ -1,0 +1,34 @@
+#include "repository/content/QuranRepository.h"
+
+#include "platform/system/LogCategories.h"
+#include "repository/db/DatabaseError.h"
+
+QuranRepository::QuranRepository(const QString &databaseName)
+    : m_databaseName(databaseName)
+{ }
+
+QList<Verse> QuranRepository::getVersesByIds(const QList<int> &ids)
+{
+    qCDebug(lcDb).noquote() << m_databaseName << "verses by" << ids.size() << "ids";
+    return VerseRepository::getVersesByIds(ids);
+}
+
+QList<Verse> QuranRepository::searchTranslationUsingLike(const QString &query)
+{
+    qCDebug(lcDb).noquote() << "searchTranslationUsingLike" << query;
+    return readVerses(QStringLiteral("text LIKE '%' || ? || '%'"), query);
+}
+
+QString QuranRepository::getSingleArabicWord(int sura, int ayah, int index)
+{
+    // Column filters take the numbers as plain tokens; only integers are written here.
+    SqliteStatement statement
+        = requireDatabase().prepare(QStringLiteral("SELECT text FROM verses WHERE verses MATCH ? LIMIT 1"));
+    statement.bind(1, QStringLiteral("sura:%1 ayah:%2").arg(sura).arg(ayah));
+    if (!statement.step())
+        throw DatabaseError(QStringLiteral("No verse %1:%2 in %3").arg(sura).arg(ayah).arg(m_databaseName));
+    const QStringList words = statement.columnText(0).split(QLatin1Char(' '));
+    if (index < 1 || index > words.size())
+        throw DatabaseError(QStringLiteral("Verse %1:%2 has no word %3").arg(sura).arg(ayah).arg(index));
+    return words.at(index - 1);
+}

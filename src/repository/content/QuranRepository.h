@@ -1,0 +1,26 @@
+#pragma once
+
+#include "repository/content/VerseRepository.h"
+
+// The Arabic text of one script: "quran.db" (Uthmani) or "quran_indo.db" (IndoPak).
+class QuranRepository : public VerseRepository
+{
+public:
+    static constexpr const char *kUthmani = "quran.db";
+    static constexpr const char *kIndoPak = "quran_indo.db";
+
+    explicit QuranRepository(const QString &databaseName = QString::fromLatin1(kUthmani));
+
+    [[nodiscard]] QString databaseName() const override { return m_databaseName; }
+    [[nodiscard]] int version() const override { return 1; }
+
+    [[nodiscard]] QList<Verse> getVersesByIds(const QList<int> &ids) override;
+    // Verses whose text contains query as a substring (LIKE, so ASCII case is ignored).
+    [[nodiscard]] QList<Verse> searchTranslationUsingLike(const QString &query);
+    // Word index (from 1) of sura:ayah, the text split at single spaces. Throws
+    // DatabaseError when the verse is not there or has no such word.
+    [[nodiscard]] QString getSingleArabicWord(int sura, int ayah, int index);
+
+private:
+    QString m_databaseName;
+};

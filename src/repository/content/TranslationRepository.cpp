@@ -1,0 +1,17 @@
+#include "repository/content/TranslationRepository.h"
+
+TranslationRepository::TranslationRepository(const Translations &translations)
+    : m_translations(translations)
+{ }
+
+QStringList TranslationRepository::getSnippet(const QString &query)
+{
+    SqliteStatement statement = requireDatabase().prepare(
+        QStringLiteral("SELECT snippet(verses, '', '', '...', -1, 12) FROM verses WHERE verses MATCH ? LIMIT %1")
+            .arg(kSnippetLimit));
+    statement.bind(1, query);
+    QStringList snippets;
+    while (statement.step())
+        snippets.append(statement.columnText(0));
+    return snippets;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/Word.h"
+#include "repository/content/BaseQuranDataRepository.h"
+
+#include <QList>
+
+// The word-by-word glosses of one language: table "quran"(tr) whose row number is the
+// word id. Which words belong to which verse comes from the word start table, never
+// from the database, so a sura is one range read. Throws DatabaseError like every store.
+class WordRepository : public BaseQuranDataRepository
+{
+public:
+    static constexpr const char *kDefault = "words_en.db";
+
+    explicit WordRepository(const QString &databaseName = QString::fromLatin1(kDefault));
+
+    [[nodiscard]] QString databaseName() const override { return m_databaseName; }
+    [[nodiscard]] QString table() const override { return QStringLiteral("quran"); }
+    [[nodiscard]] int version() const override { return 1; }
+
+    // Every word of the sura, in text order.
+    [[nodiscard]] QList<Word> getWordsBySura(int sura);
+    // The words with these ids that exist, ascending.
+    [[nodiscard]] QList<Word> getWordsByIds(const QList<int> &ids);
+    // Every word of the given verses (verse ids 1..6236; others are skipped).
+    [[nodiscard]] QList<Word> getWordsBySuraAyahIds(const QList<int> &verseIds);
+
+private:
+    QString m_databaseName;
+};

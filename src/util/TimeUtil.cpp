@@ -1,8 +1,0 @@
-#include "TimeUtil.h"
-
-#include <QDateTime>
-
-qint64 TimeUtil::currentTimeInSecond()
-{
-    return QDateTime::currentSecsSinceEpoch();
-}

@@ -1,0 +1,66 @@
+#include "util/analytics/LunchURL.h"
+
+#include "platform/system/Constants.h"
+#include "platform/system/LogCategories.h"
+#include "platform/system/UrlOpener.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+std::optional<QString> LunchURL::utmSource(const QString &osName)
+{
+    static const char *const kSystems[] = {"android", "ios", "macos", "windows", "linux"};
+    for (const char *system : kSystems) {
+        if (osName == QLatin1String(system))
+            return QStringLiteral("quran-") + osName;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> LunchURL::urlLaunch(const QString &address)
+{
+    const QUrl url(address);
+    if (!UrlOpener::canOpen(url) || !UrlOpener::open(url)) {
+        QString error = QStringLiteral("Could not launch ") + address;
+        qCWarning(lcApp).noquote() << error;
+        return error;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> LunchURL::launchURL(const QString &address)
+{
+    return urlLaunch(withCampaign(address, QString::fromLatin1(Constants::osName())));
+}
+
+QString LunchURL::withCampaign(const QString &address, const QString &osName)
+{
+    const std::optional<QString> source = utmSource(osName);
+    if (!source)
+        return address;
+    QUrl url(address);
+    const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+
+    // One value per key, where the key first appeared: what a map of the query gives.
+    QList<QPair<QString, QString>> merged;
+    auto set = [&merged](const QString &key, const QString &value) {
+        for (auto &item : merged) {
+            if (item.first == key) {
+                item.second = value;
+                return;
+            }
+        }
+        merged.append({key, value});
+    };
+    for (const auto &[key, value] : items)
+        set(key, value);
+    set(QStringLiteral("utm_source"), *source);
+    set(QStringLiteral("utm_medium"), QStringLiteral("announcement"));
+
+    QUrlQuery query;
+    for (const auto &[key, value] : merged)
+        query.addQueryItem(QString(key).replace(QLatin1Char('%'), QStringLiteral("%25")),
+                           QString(value).replace(QLatin1Char('%'), QStringLiteral("%25")));
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}

@@ -1,0 +1,342 @@
+#include "util/reading/VerseWordsItem.h"
+
+#include "util/arabic/ArabicWordLayout.h"
+#include "util/arabic/TajweedColorizer.h"
+#include "util/text/SearchHighlighter.h"
+
+#include <QCache>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+using SharedShape = std::shared_ptr<const ArabicWordLayout>;
+using ShapeCache = QCache<QString, SharedShape>;
+
+// Words repeat across a sura (and ٱللَّهِ across every sura), so shapes are shared
+// between the cards. Several thousand shapes are a few megabytes.
+constexpr qsizetype kShapeCacheSize = 6000;
+
+std::atomic<qint64> g_shapedWords {0};
+
+// Shaped text holds font engines, which must go before the application's font
+// database does; a post routine runs at the start of the application's destructor.
+ShapeCache *g_shapes = nullptr;
+
+void dropShapes()
+{
+    delete g_shapes;
+    g_shapes = nullptr;
+}
+
+ShapeCache &shapes()
+{
+    if (!g_shapes) {
+        g_shapes = new ShapeCache(kShapeCacheSize);
+        qAddPostRoutine(dropShapes);
+    }
+    return *g_shapes;
+}
+
+QString shapeKey(const QString &word, const QFont &font, bool tajweed)
+{
+    return font.family() + u'\x1f' + QString::number(font.pixelSize()) + u'\x1f' + (tajweed ? u'1' : u'0') + u'\x1f'
+        + word;
+}
+
+SharedShape shapeWord(const QString &word, const QFont &font, bool tajweed)
+{
+    const QString key = shapeKey(word, font, tajweed);
+    if (SharedShape *cached = shapes().object(key))
+        return *cached;
+    ++g_shapedWords;
+    auto shape = std::make_shared<const ArabicWordLayout>(
+        word, font, tajweed ? TajweedColorizer::layoutFormats(word) : QList<QTextLayout::FormatRange> {});
+    shapes().insert(key, new SharedShape(shape));
+    return shape;
+}
+
+} // namespace
+
+struct VerseWordsItem::Cell {
+    SharedShape word;
+    QRectF wordBox; // the shaped line box, from the layout's origin
+    std::unique_ptr<QTextLayout> gloss;
+    QSizeF glossSize;
+    QList<QPair<qreal, qreal>> wordMarks; // x ranges of search matches, from the origin
+    QRectF rect; // the placed cell, in item coordinates
+};
+
+VerseWordsItem::VerseWordsItem(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    setFlag(ItemHasContents, true);
+    // An opaque fill (the card's background) lets the scene graph skip what lies below.
+    connect(this, &QQuickPaintedItem::fillColorChanged, this,
+            [this] { setOpaquePainting(fillColor().alpha() == 255); });
+}
+
+VerseWordsItem::~VerseWordsItem() = default;
+
+qint64 VerseWordsItem::shapedWordCount()
+{
+    return g_shapedWords.load();
+}
+
+#define VERSE_WORDS_SETTER(Type, name, member, signal, dirty)                                                          \
+    void VerseWordsItem::name(Type value)                                                                              \
+    {                                                                                                                  \
+        if (member == value)                                                                                           \
+            return;                                                                                                    \
+        member = value;                                                                                                \
+        invalidate(dirty);                                                                                             \
+        Q_EMIT signal();                                                                                               \
+    }
+
+VERSE_WORDS_SETTER(const QStringList &, setWords, m_words, wordsChanged, Shape | Glosses)
+VERSE_WORDS_SETTER(const QStringList &, setGlosses, m_glosses, glossesChanged, Glosses)
+VERSE_WORDS_SETTER(bool, setShowGloss, m_showGloss, showGlossChanged, Glosses)
+VERSE_WORDS_SETTER(bool, setTajweed, m_tajweed, tajweedChanged, Shape)
+VERSE_WORDS_SETTER(const QString &, setFontFamily, m_fontFamily, fontFamilyChanged, Shape)
+VERSE_WORDS_SETTER(qreal, setFontSize, m_fontSize, fontSizeChanged, Shape)
+VERSE_WORDS_SETTER(qreal, setGlossFontSize, m_glossFontSize, glossFontSizeChanged, Glosses)
+VERSE_WORDS_SETTER(const QString &, setSearchText, m_searchText, searchTextChanged, Shape | Glosses)
+VERSE_WORDS_SETTER(const QColor &, setTextColor, m_textColor, textColorChanged, 0)
+VERSE_WORDS_SETTER(const QColor &, setHighlightColor, m_highlightColor, highlightColorChanged, 0)
+VERSE_WORDS_SETTER(const QColor &, setBorderColor, m_borderColor, borderColorChanged, 0)
+VERSE_WORDS_SETTER(const QColor &, setSearchColor, m_searchColor, searchColorChanged, Glosses)
+VERSE_WORDS_SETTER(int, setHighlightedWord, m_highlightedWord, highlightedWordChanged, 0)
+
+#undef VERSE_WORDS_SETTER
+
+void VerseWordsItem::invalidate(unsigned what)
+{
+    if (what == 0) {
+        update();
+        return;
+    }
+    m_dirty |= what | Lines;
+    // While QML is still setting the first values nothing is shaped; componentComplete
+    // does it once for all of them.
+    if (isComponentComplete())
+        polish();
+}
+
+void VerseWordsItem::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    ensureLayout();
+}
+
+void VerseWordsItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width() && isComponentComplete()) {
+        m_dirty |= Lines;
+        ensureLayout();
+    }
+}
+
+void VerseWordsItem::updatePolish()
+{
+    ensureLayout();
+}
+
+void VerseWordsItem::ensureLayout()
+{
+    if (m_dirty & Shape)
+        shapeWords();
+    if (m_dirty & Glosses)
+        shapeGlosses();
+    if ((m_dirty & Lines) || m_laidOutWidth != width())
+        breakLines();
+    m_dirty = 0;
+}
+
+void VerseWordsItem::shapeWords()
+{
+    QFont font(m_fontFamily);
+    font.setPixelSize(std::max(1, qRound(m_fontSize)));
+    m_cells.resize(m_words.size());
+    for (qsizetype i = 0; i < m_words.size(); ++i) {
+        Cell &cell = m_cells[std::size_t(i)];
+        cell.word = shapeWord(m_words.at(i), font, m_tajweed);
+        cell.wordBox = cell.word->boundingRect();
+        cell.wordMarks.clear();
+        if (m_searchText.isEmpty())
+            continue;
+        // Marked by painting behind the letters: a format range would shape the match
+        // apart from the rest of the word and break its joins.
+        QTextLayout probe(m_words.at(i), font);
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        option.setWrapMode(QTextOption::NoWrap);
+        probe.setTextOption(option);
+        probe.beginLayout();
+        QTextLine line = probe.createLine();
+        line.setNumColumns(int(m_words.at(i).size()) + 1);
+        probe.endLayout();
+        const qreal shift = cell.wordBox.left() - line.naturalTextRect().left();
+        for (const auto &range : SearchHighlighter::matches(m_words.at(i), m_searchText)) {
+            const qreal a = line.cursorToX(int(range.start));
+            const qreal b = line.cursorToX(int(range.start + range.length));
+            cell.wordMarks.append({std::min(a, b) + shift, std::max(a, b) + shift});
+        }
+    }
+}
+
+void VerseWordsItem::shapeGlosses()
+{
+    QFont font;
+    font.setPixelSize(std::max(1, qRound(m_glossFontSize)));
+    QFont bold = font;
+    bold.setWeight(QFont::Bold);
+    const QFontMetricsF metrics(font);
+    m_cells.resize(m_words.size());
+    for (qsizetype i = 0; i < m_words.size(); ++i) {
+        Cell &cell = m_cells[std::size_t(i)];
+        cell.gloss.reset();
+        cell.glossSize = {};
+        if (!m_showGloss)
+            continue;
+        const QString text = i < m_glosses.size() ? m_glosses.at(i) : QString();
+        cell.glossSize = QSizeF(0, metrics.height());
+        if (text.isEmpty())
+            continue;
+        cell.gloss = std::make_unique<QTextLayout>(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        cell.gloss->setTextOption(option);
+        cell.gloss->setCacheEnabled(true);
+        QList<QTextLayout::FormatRange> formats;
+        for (const auto &range : SearchHighlighter::matches(text, m_searchText)) {
+            QTextLayout::FormatRange format;
+            format.start = int(range.start);
+            format.length = int(range.length);
+            format.format.setFontWeight(QFont::Bold);
+            format.format.setBackground(m_searchColor);
+            formats.append(format);
+        }
+        cell.gloss->setFormats(formats);
+        cell.gloss->beginLayout();
+        QTextLine line = cell.gloss->createLine();
+        line.setNumColumns(int(text.size()) + 1);
+        line.setPosition(QPointF(0, 0));
+        cell.gloss->endLayout();
+        cell.glossSize = QSizeF(line.naturalTextWidth(), std::max(line.height(), metrics.height()));
+    }
+}
+
+void VerseWordsItem::breakLines()
+{
+    const qreal available = width();
+    m_laidOutWidth = available;
+    const qreal glossBlock = m_showGloss ? kGlossGap : 0;
+
+    // Cell sizes, then greedy lines from the right edge.
+    struct Line {
+        std::size_t first;
+        std::size_t last; // exclusive
+        qreal height;
+    };
+    QList<Line> lines;
+    qreal lineWidth = 0;
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        Cell &cell = m_cells[i];
+        const qreal glossWidth
+            = m_showGloss ? std::min(cell.glossSize.width(), std::max<qreal>(available - 2 * kCellPadding, 0)) : 0;
+        const qreal w = std::max(cell.wordBox.width(), glossWidth) + 2 * kCellPadding;
+        const qreal h
+            = cell.wordBox.height() + (m_showGloss ? glossBlock + cell.glossSize.height() : 0) + 2 * kCellPadding;
+        cell.rect = QRectF(0, 0, w, h);
+        if (lines.isEmpty() || (lineWidth > 0 && lineWidth + kWordSpacing + w > available)) {
+            lines.append({i, i, 0});
+            lineWidth = 0;
+        }
+        Line &line = lines.last();
+        lineWidth += (line.last > line.first ? kWordSpacing : 0) + w;
+        line.last = i + 1;
+        line.height = std::max(line.height, h);
+    }
+
+    qreal y = 0;
+    for (const Line &line : std::as_const(lines)) {
+        qreal right = available;
+        for (std::size_t i = line.first; i < line.last; ++i) {
+            Cell &cell = m_cells[i];
+            const qreal w = cell.rect.width();
+            cell.rect.moveTo(right - w, y + (line.height - cell.rect.height()) / 2);
+            right -= w + kWordSpacing;
+        }
+        y += line.height + kLineSpacing;
+    }
+    const qreal height = lines.isEmpty() ? 0 : y - kLineSpacing;
+
+    if (m_lineCount != lines.size()) {
+        m_lineCount = int(lines.size());
+    }
+    setImplicitHeight(height);
+    update();
+    Q_EMIT layoutChanged();
+}
+
+int VerseWordsItem::wordAt(qreal x, qreal y) const
+{
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        if (m_cells[i].rect.contains(x, y))
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+QRectF VerseWordsItem::cellRect(int id) const
+{
+    if (id < 1 || std::size_t(id) > m_cells.size())
+        return {};
+    return m_cells[std::size_t(id) - 1].rect;
+}
+
+void VerseWordsItem::paint(QPainter *painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        const Cell &cell = m_cells[i];
+        const QRectF &rect = cell.rect;
+        if (int(i) + 1 == m_highlightedWord && m_highlightColor.alpha() > 0)
+            painter->fillRect(rect, m_highlightColor);
+        if (m_showGloss)
+            painter->fillRect(QRectF(rect.left(), rect.bottom() - 1, rect.width(), 1), m_borderColor);
+
+        const QPointF wordOrigin(rect.left() + (rect.width() - cell.wordBox.width()) / 2 - cell.wordBox.left(),
+                                 rect.top() + kCellPadding - cell.wordBox.top());
+        for (const auto &mark : cell.wordMarks) {
+            painter->fillRect(QRectF(wordOrigin.x() + mark.first, rect.top() + kCellPadding, mark.second - mark.first,
+                                     cell.wordBox.height()),
+                              m_searchColor);
+        }
+        painter->setPen(m_textColor);
+        cell.word->draw(painter, wordOrigin);
+
+        if (cell.gloss) {
+            const qreal glossTop = rect.top() + kCellPadding + cell.wordBox.height() + kGlossGap;
+            const qreal inner = rect.width() - 2 * kCellPadding;
+            if (cell.glossSize.width() <= inner) {
+                cell.gloss->draw(painter, QPointF(rect.left() + (rect.width() - cell.glossSize.width()) / 2, glossTop));
+            } else {
+                // Longer than the line: one line at most, cut at the cell's edges.
+                painter->save();
+                painter->setClipRect(QRectF(rect.left() + kCellPadding, glossTop, inner, cell.glossSize.height()));
+                cell.gloss->draw(painter, QPointF(rect.left() + kCellPadding, glossTop));
+                painter->restore();
+            }
+        }
+    }
+}

@@ -1,0 +1,8 @@
+#include "util/text/TimeUtil.h"
+
+#include <QDateTime>
+
+qint64 TimeUtil::currentTimeInSecond()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}

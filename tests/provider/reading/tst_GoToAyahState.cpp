@@ -1,0 +1,190 @@
+#include "provider/reading/GoToAyahState.h"
+#include "util/quran/QuranData.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+// A choice made from a starting state and the state it leads to; indexes from 0.
+struct Step {
+    const char *name;
+    QuranScript script;
+    int startSura, startAyah; // the dialog opened at this verse, or at the beginning when -1
+    int startPage; // then this page chosen, when not -1
+    enum Kind { Sura, Ayah, Page } kind;
+    int choice;
+    int sura, ayah, page;
+};
+
+void PrintTo(const Step &step, std::ostream *out)
+{
+    *out << step.name;
+}
+
+class GoToAyahStep : public ::testing::TestWithParam<Step>
+{
+protected:
+    void SetUp() override
+    {
+        if (QuranData::installScript(GetParam().script) != GetParam().script)
+            GTEST_SKIP() << "the IndoPak page tables are not installed";
+    }
+    void TearDown() override { QuranData::installScript(QuranScript::uthmani); }
+};
+
+constexpr auto U = QuranScript::uthmani;
+constexpr auto I = QuranScript::indopak;
+
+TEST_P(GoToAyahStep, MovesTheOtherChoices)
+{
+    const Step &step = GetParam();
+    GoToAyahState state;
+    state.reset(step.startSura, step.startAyah);
+    if (step.startPage >= 0)
+        state.choosePage(step.startPage);
+    switch (step.kind) {
+    case Step::Sura:
+        state.chooseSura(step.choice);
+        break;
+    case Step::Ayah:
+        state.chooseAyah(step.choice);
+        break;
+    case Step::Page:
+        state.choosePage(step.choice);
+        break;
+    }
+    EXPECT_EQ(state.suraIndex(), step.sura);
+    EXPECT_EQ(state.ayahIndex(), step.ayah);
+    EXPECT_EQ(state.pageIndex(), step.page);
+}
+
+// Madani: sura 2 runs over pages 2..49 and sura 3 starts on page 50; 2:5 is on page 2,
+// 2:6 on page 3; suras 110 and 111 start on page 603, sura 112 on page 604. Naskh: pages
+// 1 and 2 both start at 1:1, sura 2 starts on page 3.
+INSTANTIATE_TEST_SUITE_P(
+    Rules, GoToAyahStep,
+    ::testing::Values(Step {"sura_moves_page_before_its_range", U, -1, -1, -1, Step::Sura, 1, 1, 0, 1},
+                      Step {"sura_keeps_first_page_of_next_sura", U, -1, -1, 49, Step::Sura, 1, 1, 0, 49},
+                      Step {"sura_keeps_a_shared_page", U, -1, -1, 602, Step::Sura, 110, 110, 0, 602},
+                      Step {"sura_moves_page_after_its_range", U, 2, 0, -1, Step::Sura, 0, 0, 0, 0},
+                      Step {"last_sura_ranges_to_last_page", U, -1, -1, -1, Step::Sura, 113, 113, 0, 603},
+                      Step {"sura_resets_ayah", U, 1, 254, -1, Step::Sura, 2, 2, 0, 49},
+                      Step {"ayah_moves_page_to_its_verse", U, 1, 0, -1, Step::Ayah, 5, 1, 5, 2},
+                      Step {"ayah_on_the_same_page_keeps_it", U, 1, 0, -1, Step::Ayah, 4, 1, 4, 1},
+                      Step {"page_moves_sura_and_ayah", U, -1, -1, -1, Step::Page, 2, 1, 5, 2},
+                      Step {"page_of_a_later_sura", U, -1, -1, -1, Step::Page, 603, 111, 0, 603},
+                      Step {"out_of_range_sura_ignored", U, 1, 3, -1, Step::Sura, 114, 1, 3, 1},
+                      Step {"out_of_range_ayah_ignored", U, -1, -1, -1, Step::Ayah, 7, 0, 0, 0},
+                      Step {"out_of_range_page_ignored", U, -1, -1, -1, Step::Page, 604, 0, 0, 0},
+                      Step {"naskh_cover_page_is_the_first_verse", I, 1, 0, -1, Step::Page, 0, 0, 0, 0},
+                      Step {"naskh_sura_1_starts_on_page_2", I, 2, 0, -1, Step::Sura, 0, 0, 0, 1},
+                      Step {"naskh_first_verses_are_on_page_2", I, -1, -1, -1, Step::Ayah, 3, 0, 3, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A number typed into a field, the field's text afterwards and where the wheels end up.
+struct Entry {
+    const char *name;
+    enum Field { Sura, Ayah, Page } field;
+    const char16_t *typed;
+    const char16_t *shown;
+    int sura, ayah, page;
+};
+
+void PrintTo(const Entry &entry, std::ostream *out)
+{
+    *out << entry.name;
+}
+
+class GoToAyahEntry : public ::testing::TestWithParam<Entry>
+{
+protected:
+    void SetUp() override { QuranData::installScript(QuranScript::uthmani); }
+};
+
+TEST_P(GoToAyahEntry, KeepsDigitsAndResetsOutOfRange)
+{
+    const Entry &entry = GetParam();
+    GoToAyahState state;
+    state.reset(2, 4); // 3:5, page 50
+    const QString typed = QString::fromUtf16(entry.typed);
+    QString shown;
+    switch (entry.field) {
+    case Entry::Sura:
+        shown = state.enterSura(typed);
+        break;
+    case Entry::Ayah:
+        shown = state.enterAyah(typed);
+        break;
+    case Entry::Page:
+        shown = state.enterPage(typed);
+        break;
+    }
+    EXPECT_EQ(shown, QString::fromUtf16(entry.shown));
+    EXPECT_EQ(state.suraIndex(), entry.sura);
+    EXPECT_EQ(state.ayahIndex(), entry.ayah);
+    EXPECT_EQ(state.pageIndex(), entry.page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, GoToAyahEntry,
+                         ::testing::Values(Entry {"sura_in_range", Entry::Sura, u"2", u"2", 1, 0, 49},
+                                           Entry {"sura_too_large", Entry::Sura, u"120", u"1", 0, 0, 0},
+                                           Entry {"sura_zero", Entry::Sura, u"0", u"1", 0, 0, 0},
+                                           Entry {"letters_change_nothing", Entry::Sura, u"ab", u"", 2, 4, 49},
+                                           Entry {"letters_are_dropped", Entry::Sura, u"1a2", u"12", 11, 0, 234},
+                                           Entry {"arabic_indic_digits", Entry::Sura, u"\u0662", u"\u0662", 1, 0, 49},
+                                           Entry {"ayah_in_range", Entry::Ayah, u"200", u"200", 2, 199, 75},
+                                           Entry {"ayah_beyond_the_sura", Entry::Ayah, u"201", u"1", 2, 0, 49},
+                                           Entry {"page_in_range", Entry::Page, u"3", u"3", 1, 5, 2},
+                                           Entry {"page_beyond_the_mushaf", Entry::Page, u"605", u"1", 0, 0, 0},
+                                           Entry {"huge_number", Entry::Page, u"99999999999999999999", u"1", 0, 0, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(GoToAyahState, StartsAtTheGivenVerseOrAtTheBeginning)
+{
+    QuranData::installScript(QuranScript::uthmani);
+    GoToAyahState state;
+    QSignalSpy resets(&state, &GoToAyahState::resetDone);
+
+    state.reset(1, 254); // Ayat al-Kursi, page 42
+    EXPECT_TRUE(state.hasCurrentVerse());
+    EXPECT_EQ(state.suraIndex(), 1);
+    EXPECT_EQ(state.ayahIndex(), 254);
+    EXPECT_EQ(state.pageIndex(), 41);
+    EXPECT_EQ(state.ayahCount(), 286);
+
+    state.reset();
+    EXPECT_FALSE(state.hasCurrentVerse());
+    EXPECT_EQ(state.suraIndex(), 0);
+    EXPECT_EQ(state.ayahIndex(), 0);
+    EXPECT_EQ(state.pageIndex(), 0);
+    EXPECT_EQ(state.ayahCount(), 7);
+    EXPECT_EQ(state.pageCount(), 604);
+    EXPECT_EQ(resets.size(), 2);
+}
+
+TEST(GoToAyahState, SignalsOnlyWhatChangedAfterEverythingIsSet)
+{
+    QuranData::installScript(QuranScript::uthmani);
+    GoToAyahState state;
+    state.reset();
+    // Every signal handler must see the final state, whatever order they run in.
+    QList<std::tuple<int, int, int>> seen;
+    const auto record = [&] { seen.append({state.suraIndex(), state.ayahIndex(), state.pageIndex()}); };
+    QObject::connect(&state, &GoToAyahState::suraIndexChanged, record);
+    QObject::connect(&state, &GoToAyahState::ayahIndexChanged, record);
+    QObject::connect(&state, &GoToAyahState::pageIndexChanged, record);
+
+    state.choosePage(2); // 2:6
+    const QList<std::tuple<int, int, int>> expected(3, {1, 5, 2});
+    EXPECT_EQ(seen, expected);
+
+    seen.clear();
+    state.chooseAyah(6); // 2:7, same page: only the ayah signals
+    EXPECT_EQ(seen, (QList<std::tuple<int, int, int>> {{1, 6, 2}}));
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "audio/AudioProvider.h"
+#include "model/SuraAyah.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/system/AssetLocator.h"
+#include "provider/content/DataProvider.h"
+#include "provider/reading/PageModeViewState.h"
+#include "provider/reading/ScrollProvider.h"
+#include "provider/reading/SurahProvider.h"
+#include "repository/db/DbWorker.h"
+#include "support/TempProfile.h"
+#include "util/quran/QuranData.h"
+#include "util/quran/QuranInfo.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool waitFor(const std::function<bool()> &done)
+{
+    QDeadlineTimer deadline(20000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+class PageModeViewStateTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(AssetLocator::assetPath(QStringLiteral("quran.db"))))
+            GTEST_SKIP() << "shipped databases are not built";
+        QuranData::installScript(QuranScript::uthmani);
+        state.setDataProvider(&data);
+        state.setSurahProvider(&surah);
+        state.setScrollProvider(&scroll);
+        state.setAudioProvider(&audio);
+    }
+    void TearDown() override { QuranData::installScript(QuranScript::uthmani); }
+
+    void openAt(int pageIndex)
+    {
+        state.open(pageIndex);
+        ASSERT_TRUE(waitFor([&] { return !state.loading() && state.pageCount() > 0; }));
+        jumps.clear();
+        scrollTargets.clear();
+    }
+
+    [[nodiscard]] static int pageIndexOf(int sura, int ayah)
+    {
+        return QuranInfo::getPageFromSuraAndAyah(sura, ayah) - 1;
+    }
+
+    TempProfile profile;
+    PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
+    DbWorker worker;
+    DataProvider data {&prefs, &worker};
+    SurahProvider surah {nullptr};
+    ScrollProvider scroll {nullptr};
+    AudioProvider audio {nullptr};
+    PageModeViewState state;
+    QSignalSpy jumps {&state, &PageModeViewState::jumpRequested};
+    QSignalSpy scrollTargets {&surah, &SurahProvider::pageScrollTargetChanged};
+};
+
+TEST_F(PageModeViewStateTest, OpensAtThePageAskedForWithEveryPageAtItsFirstVerse)
+{
+    state.open(49);
+    EXPECT_TRUE(state.loading());
+    EXPECT_EQ(state.titleSura(), 3) << "the title is right before the page facts are in";
+    ASSERT_TRUE(waitFor([&] { return !state.loading(); }));
+    EXPECT_EQ(state.pageCount(), 604);
+    EXPECT_EQ(state.current(), 49);
+    ASSERT_FALSE(jumps.isEmpty());
+    EXPECT_EQ(jumps.last().at(0).toInt(), 49);
+    ASSERT_EQ(state.targets().size(), 604);
+    EXPECT_EQ(state.targetFor(0), 1);
+    EXPECT_EQ(state.targetFor(1), SuraAyah(2, 1).toId());
+    EXPECT_EQ(state.targetFor(49), QuranInfo::getSuraAyahStartOfPage(50).toId());
+    EXPECT_EQ(state.titleSura(), QuranInfo::getSuraAyahStartOfPage(50).sura);
+    EXPECT_EQ(state.pageNumberFor(49), 50);
+}
+
+TEST_F(PageModeViewStateTest, GoingToAVerseOnAnotherPageTurnsThereAndEndsAutoScroll)
+{
+    openAt(0);
+    scroll.setEndOffset(5000);
+    scroll.startScrolling();
+    const int page = pageIndexOf(2, 255);
+    state.goToAyah(1, 254, page);
+    EXPECT_FALSE(scroll.scrollMode());
+    EXPECT_EQ(state.current(), page);
+    EXPECT_EQ(state.targetFor(page), SuraAyah(2, 255).toId());
+    ASSERT_EQ(jumps.size(), 1);
+    EXPECT_EQ(jumps.at(0).at(0).toInt(), page);
+    ASSERT_EQ(scrollTargets.size(), 1);
+    EXPECT_EQ(scrollTargets.at(0), (QVariantList {1, 254}));
+    EXPECT_EQ(state.titleSura(), 2);
+}
+
+TEST_F(PageModeViewStateTest, GoingToAVerseOfThePageShownOnlyMovesTheScrollTarget)
+{
+    openAt(1);
+    state.goToAyah(1, 3, 1);
+    EXPECT_TRUE(jumps.isEmpty());
+    EXPECT_EQ(state.targetFor(1), SuraAyah(2, 1).toId());
+    ASSERT_EQ(scrollTargets.size(), 1);
+    EXPECT_EQ(scrollTargets.at(0), (QVariantList {1, 3}));
+}
+
+TEST_F(PageModeViewStateTest, TheRecitationMovesTheScrollTargetButNeverTurnsThePage)
+{
+    openAt(1); // 2:1 - 2:5
+    audio.setCurrentVerse(2, 5);
+    audio.setCurrentVerse(2, 6); // on the next page
+    EXPECT_EQ(state.current(), 1);
+    EXPECT_TRUE(jumps.isEmpty());
+    ASSERT_EQ(scrollTargets.size(), 2);
+    EXPECT_EQ(scrollTargets.at(1), (QVariantList {1, 5}));
+    audio.setCurrentVerse(0, 0); // playback stopped
+    EXPECT_EQ(scrollTargets.size(), 2);
+}
+
+TEST_F(PageModeViewStateTest, SwipingSendsTheNeighboursBackToTheirFirstVerse)
+{
+    openAt(0);
+    const int page = pageIndexOf(2, 255);
+    state.goToAyah(1, 254, page);
+    state.pageSwiped(page + 1);
+    EXPECT_EQ(state.current(), page + 1);
+    EXPECT_EQ(state.targetFor(page), QuranInfo::getSuraAyahStartOfPage(page + 1).toId());
+}
+
+TEST_F(PageModeViewStateTest, ANewScriptBringsItsPagesAndStartsAtItsFirstPageOfText)
+{
+    if (!QuranData::isIndoPakAvailable())
+        GTEST_SKIP() << "the IndoPak script is not installed";
+    openAt(80);
+    QSignalSpy pagesChanged(&state, &PageModeViewState::pageInfosChanged);
+    data.changeQuranScript(static_cast<int>(QuranScript::indopak));
+    EXPECT_EQ(state.current(), 1);
+    ASSERT_TRUE(waitFor([&] { return !state.loading() && state.pageCount() == 611; }));
+    EXPECT_EQ(state.current(), 1);
+    ASSERT_FALSE(jumps.isEmpty());
+    EXPECT_EQ(jumps.last().at(0).toInt(), 1);
+    EXPECT_EQ(state.titleSura(), 1);
+
+    data.changeQuranScript(static_cast<int>(QuranScript::uthmani));
+    ASSERT_TRUE(waitFor([&] { return !state.loading() && state.pageCount() == 604; }));
+    EXPECT_EQ(state.current(), 0);
+    EXPECT_EQ(jumps.last().at(0).toInt(), 0);
+}
+
+TEST_F(PageModeViewStateTest, ANewWordDatabaseLeavesTheReaderOnThePage)
+{
+    openAt(80);
+    QSignalSpy pagesChanged(&state, &PageModeViewState::pageInfosChanged);
+    data.changeWBWDatabase(QStringLiteral("words_id.db"));
+    EXPECT_FALSE(state.loading());
+    EXPECT_EQ(state.current(), 80);
+    EXPECT_TRUE(jumps.isEmpty());
+    EXPECT_TRUE(pagesChanged.isEmpty());
+}
+
+} // namespace
