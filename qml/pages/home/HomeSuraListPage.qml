@@ -290,6 +290,16 @@ Page {
                     visible: running
                     Material.accent: listPage.colors.progressColor
                 }
+                Loader {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: (pageGrid.headerItem ? pageGrid.headerItem.height : 0) + 24
+                    width: Math.min(pageGrid.width - 48, 480)
+                    active: !pages.loading && pages.error.length > 0
+                    sourceComponent: ErrorState {
+                        message: pages.error
+                        onRetryRequested: pages.retry()
+                    }
+                }
             }
         }
     }

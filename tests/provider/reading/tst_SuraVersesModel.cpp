@@ -1,3 +1,5 @@
+#include "platform/l10n/ArbTranslator.h"
+#include "platform/l10n/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/system/AssetLocator.h"
 #include "platform/system/FileUtil.h"
@@ -332,6 +334,55 @@ TEST_F(SuraVersesModelLoading, TheFirstPageHasNoBismillahAboveItsFirstVerse)
     EXPECT_TRUE(roleOf(model, 0, SuraVersesModel::StartsSuraRole).toBool());
     EXPECT_FALSE(roleOf(model, 0, SuraVersesModel::SuraShowsBismillahRole).toBool());
     EXPECT_FALSE(roleOf(model, 1, SuraVersesModel::StartsSuraRole).toBool());
+}
+
+// A store that cannot be read never leaves the list loading: an optional part is left
+// out and named, the Arabic text failing is an error in words that a retry clears once
+// the store can be read again.
+TEST_F(SuraVersesModelLoading, AnUnreadableTranslationIsLeftOutAndNamed)
+{
+    // Where the translation's database should be there is a directory.
+    ASSERT_TRUE(QDir().mkpath(QDir(FileUtil::dirDatabases()).filePath(QStringLiteral("en_sahih.db"))));
+    Localization l10n(AssetLocator::assetPath(QStringLiteral("l10n")), &prefs);
+    l10n.start(QStringLiteral("en_US"));
+    ArbTranslator translator(&l10n);
+    QCoreApplication::installTranslator(&translator);
+    DataProvider data(&prefs, &worker);
+    SuraVersesModel model;
+    QSignalSpy loaded(&model, &SuraVersesModel::loaded);
+    open(model, data, 112);
+    ASSERT_TRUE(waitFor([&] { return loaded.count() > 0; }));
+    EXPECT_EQ(model.rowCount(), 4) << "the Arabic text still reads";
+    EXPECT_TRUE(model.error().isEmpty());
+    ASSERT_EQ(model.problems().size(), 1);
+    EXPECT_TRUE(model.problems().first().contains(QStringLiteral("Saheeh International")))
+        << model.problems().first().toStdString();
+    EXPECT_TRUE(roleOf(model, 0, SuraVersesModel::TranslationsRole).toList().isEmpty());
+    EXPECT_TRUE(roleOf(model, 0, SuraVersesModel::HasWordsRole).toBool()) << "the glosses still read";
+    QCoreApplication::removeTranslator(&translator);
+}
+
+TEST_F(SuraVersesModelLoading, AnUnreadableArabicTextIsAnErrorThatARetryClears)
+{
+    const QString quranDb = QDir(FileUtil::dirDatabases()).filePath(QStringLiteral("quran.db"));
+    ASSERT_TRUE(QDir().mkpath(quranDb));
+    DataProvider data(&prefs, &worker);
+    SuraVersesModel model;
+    QSignalSpy loaded(&model, &SuraVersesModel::loaded);
+    open(model, data, 1);
+    ASSERT_TRUE(waitFor([&] { return !model.loading(); }));
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.error().isEmpty());
+    EXPECT_FALSE(data.error().isEmpty());
+    EXPECT_EQ(loaded.count(), 0);
+
+    ASSERT_TRUE(QDir(quranDb).removeRecursively());
+    model.retry();
+    EXPECT_TRUE(model.loading());
+    ASSERT_TRUE(waitFor([&] { return loaded.count() > 0; }));
+    EXPECT_TRUE(model.error().isEmpty());
+    EXPECT_TRUE(data.error().isEmpty());
+    EXPECT_EQ(model.rowCount(), 7);
 }
 
 } // namespace
