@@ -39,6 +39,7 @@ FocusScope {
     HomeNavigation {
         id: navigation
         routes: Routes
+        urlOpener: UrlOpener
     }
 
     Shortcut {

@@ -2,27 +2,19 @@
 
 #include <QDesktopServices>
 
-namespace {
-UrlOpener::Handler &handler()
-{
-    static UrlOpener::Handler h;
-    return h;
-}
-} // namespace
+UrlOpener::UrlOpener(Handler handler, QObject *parent)
+    : QObject(parent)
+    , m_handler(std::move(handler))
+{ }
 
 bool UrlOpener::canOpen(const QUrl &url)
 {
     return url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty();
 }
 
-bool UrlOpener::open(const QUrl &url)
+bool UrlOpener::open(const QUrl &url) const
 {
-    if (handler())
-        return handler()(url);
+    if (m_handler)
+        return m_handler(url);
     return QDesktopServices::openUrl(url);
-}
-
-void UrlOpener::setHandler(Handler h)
-{
-    handler() = std::move(h);
 }

@@ -1,17 +1,30 @@
 #pragma once
 
+#include "platform/system/QmlSingleton.h"
+
+#include <QObject>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
-// Opens web addresses in the system's browser. Tests install a handler to see what
-// would have been opened.
-class UrlOpener
+// Opens web addresses in the system's browser. A test gives its own opener a handler to
+// see what would have been opened.
+class UrlOpener : public QObject, public QmlSingleton<UrlOpener>
 {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
 public:
     using Handler = std::function<bool(const QUrl &)>;
 
+    explicit UrlOpener(Handler handler = {}, QObject *parent = nullptr);
+
+    // An address with a scheme and a host.
     [[nodiscard]] static bool canOpen(const QUrl &url);
-    static bool open(const QUrl &url);
-    static void setHandler(Handler handler);
+    Q_INVOKABLE bool open(const QUrl &url) const;
+
+private:
+    Handler m_handler;
 };

@@ -43,7 +43,7 @@ void FontSheetState::setUserData(UserDataProvider *userData)
 
 AnalyticsManager *FontSheetState::analytics() const
 {
-    return m_analytics ? m_analytics.data() : &AnalyticsManager::monitor();
+    return m_analytics;
 }
 
 void FontSheetState::setAnalytics(AnalyticsManager *analytics)
@@ -117,8 +117,11 @@ bool FontSheetState::chooseFont(const QString &family)
     }
     if (m_dataProvider)
         m_dataProvider->changeQuranScriptDatabase(script);
-    analytics()->forEvent(QStringLiteral("Quran Script Changed"), kSettingsViewed, {{kItemName, scriptName(script)}});
-    analytics()->forEvent(QStringLiteral("Arabic Font Changed"), kSettingsViewed, {{kItemName, stored}});
+    if (m_analytics) {
+        m_analytics->forEvent(QStringLiteral("Quran Script Changed"), kSettingsViewed,
+                              {{kItemName, scriptName(script)}});
+        m_analytics->forEvent(QStringLiteral("Arabic Font Changed"), kSettingsViewed, {{kItemName, stored}});
+    }
     Q_EMIT applied();
     return true;
 }

@@ -18,7 +18,7 @@ class FontSheetState : public QObject
     QML_ELEMENT
     Q_PROPERTY(DataProvider *dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
     Q_PROPERTY(UserDataProvider *userData READ userData WRITE setUserData NOTIFY userDataChanged)
-    // Unset: the shared analytics front end.
+    // Where events are reported; unset, nothing is.
     Q_PROPERTY(AnalyticsManager *analytics READ analytics WRITE setAnalytics NOTIFY analyticsChanged)
     // The script chosen in the sheet (0 Uthmani, 1 IndoPak).
     Q_PROPERTY(int script READ script NOTIFY scriptChanged)

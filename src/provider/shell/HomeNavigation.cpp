@@ -71,6 +71,14 @@ void HomeNavigation::changeTab(int index)
     Q_EMIT currentTabChanged();
 }
 
+void HomeNavigation::setUrlOpener(UrlOpener *opener)
+{
+    if (m_urlOpener == opener)
+        return;
+    m_urlOpener = opener;
+    Q_EMIT urlOpenerChanged();
+}
+
 void HomeNavigation::setRoutes(Routes *routes)
 {
     if (m_routes == routes)
@@ -81,7 +89,7 @@ void HomeNavigation::setRoutes(Routes *routes)
 
 AnalyticsManager *HomeNavigation::analytics() const
 {
-    return m_analytics ? m_analytics.data() : &AnalyticsManager::monitor();
+    return m_analytics;
 }
 
 void HomeNavigation::setAnalytics(AnalyticsManager *analytics)
@@ -198,12 +206,12 @@ void HomeNavigation::openVerse(int suraIndex, int ayahIndex)
 
 bool HomeNavigation::openAppLogoLink() const
 {
-    return m_appLogoLink.isValid() && UrlOpener::open(m_appLogoLink);
+    return m_appLogoLink.isValid() && m_urlOpener && m_urlOpener->open(m_appLogoLink);
 }
 
 bool HomeNavigation::openMakerLogoLink() const
 {
-    return m_makerLogoLink.isValid() && UrlOpener::open(m_makerLogoLink);
+    return m_makerLogoLink.isValid() && m_urlOpener && m_urlOpener->open(m_makerLogoLink);
 }
 
 int HomeNavigation::gridColumnsFor(double windowWidth)
@@ -218,5 +226,6 @@ double HomeNavigation::gridSpacingFor(double windowWidth)
 
 void HomeNavigation::report(const QString &name, const QString &page, const QVariantMap &parameters) const
 {
-    analytics()->forEvent(name, page, parameters);
+    if (m_analytics)
+        m_analytics->forEvent(name, page, parameters);
 }

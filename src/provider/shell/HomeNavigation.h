@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/UrlOpener.h"
 #include "provider/shell/Routes.h"
 #include "util/analytics/AnalyticsManager.h"
 
@@ -22,7 +23,9 @@ class HomeNavigation : public QObject
     // The selected home index, kept whatever the layout shows for it.
     Q_PROPERTY(int currentTab READ currentTab WRITE changeTab NOTIFY currentTabChanged)
     Q_PROPERTY(Routes *routes READ routes WRITE setRoutes NOTIFY routesChanged)
-    // Unset: the shared analytics front end.
+    // Opens the rail's links; without one they open nothing.
+    Q_PROPERTY(UrlOpener *urlOpener READ urlOpener WRITE setUrlOpener NOTIFY urlOpenerChanged)
+    // Where events are reported; unset, nothing is.
     Q_PROPERTY(AnalyticsManager *analytics READ analytics WRITE setAnalytics NOTIFY analyticsChanged)
     Q_PROPERTY(QUrl appLogoLink READ appLogoLink CONSTANT)
     Q_PROPERTY(QUrl makerLogoLink READ makerLogoLink CONSTANT)
@@ -42,6 +45,8 @@ public:
     Q_INVOKABLE void changeTab(int index);
     [[nodiscard]] Routes *routes() const { return m_routes; }
     void setRoutes(Routes *routes);
+    [[nodiscard]] UrlOpener *urlOpener() const { return m_urlOpener; }
+    void setUrlOpener(UrlOpener *opener);
     [[nodiscard]] AnalyticsManager *analytics() const;
     void setAnalytics(AnalyticsManager *analytics);
     [[nodiscard]] QUrl appLogoLink() const { return m_appLogoLink; }
@@ -93,6 +98,7 @@ public:
 Q_SIGNALS:
     void currentTabChanged();
     void routesChanged();
+    void urlOpenerChanged();
     void analyticsChanged();
 
 private:
@@ -100,6 +106,7 @@ private:
 
     int m_currentTab = 0;
     QPointer<Routes> m_routes;
+    QPointer<UrlOpener> m_urlOpener;
     QPointer<AnalyticsManager> m_analytics;
     QUrl m_appLogoLink;
     QUrl m_makerLogoLink;

@@ -4,14 +4,8 @@
 #include "platform/system/LogCategories.h"
 #include "util/analytics/Plausible.h"
 
-#include <QCoreApplication>
 #include <QJSEngine>
-#include <QPointer>
 #include <QRandomGenerator>
-
-namespace {
-QPointer<AnalyticsManager> g_shared;
-} // namespace
 
 AnalyticsManager::AnalyticsManager(const DeploymentSettings &settings, const QString &osVersionText, QObject *parent)
     : QObject(parent)
@@ -27,27 +21,6 @@ AnalyticsManager::AnalyticsManager(const DeploymentSettings &settings, QObject *
 { }
 
 AnalyticsManager::~AnalyticsManager() = default;
-
-AnalyticsManager &AnalyticsManager::monitor()
-{
-    if (!g_shared) {
-        // Owned by the application object so its network client goes before Qt shuts down.
-        g_shared = new AnalyticsManager(DeploymentSettings::current(), QCoreApplication::instance());
-    }
-    return *g_shared;
-}
-
-void AnalyticsManager::setShared(AnalyticsManager *manager)
-{
-    g_shared = manager;
-}
-
-AnalyticsManager *AnalyticsManager::create(QQmlEngine *, QJSEngine *)
-{
-    AnalyticsManager *manager = &monitor();
-    QJSEngine::setObjectOwnership(manager, QJSEngine::CppOwnership);
-    return manager;
-}
 
 void AnalyticsManager::forEvent(const QString &name, const QString &page, const QVariantMap &parameters)
 {

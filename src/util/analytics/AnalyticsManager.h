@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/QmlSingleton.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -11,9 +13,10 @@ class QJSEngine;
 class QQmlEngine;
 
 // The one front end through which screens report what the user does. Events are
-// sent at once, one request each, and a failure is only logged. Views reach the
-// shared instance as the QML singleton Analytics.
-class AnalyticsManager : public QObject
+// sent at once, one request each, and a failure is only logged. The composition root
+// makes the instance; views reach it as the QML singleton Analytics and hand it to the
+// state objects that report.
+class AnalyticsManager : public QObject, public QmlSingleton<AnalyticsManager>
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Analytics)
@@ -24,13 +27,6 @@ public:
     explicit AnalyticsManager(const DeploymentSettings &settings, QObject *parent = nullptr);
     AnalyticsManager(const DeploymentSettings &settings, const QString &osVersionText, QObject *parent = nullptr);
     ~AnalyticsManager() override;
-
-    // The shared instance, made from DeploymentSettings::current() on first use
-    // unless one was installed with setShared.
-    static AnalyticsManager &monitor();
-    // Installs the shared instance (not owned); nullptr goes back to making one on demand.
-    static void setShared(AnalyticsManager *manager);
-    static AnalyticsManager *create(QQmlEngine *, QJSEngine *);
 
     // Returns at once; the event is sent in the background. Values of the parameters
     // are sent as their texts.

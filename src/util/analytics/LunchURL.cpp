@@ -17,10 +17,10 @@ std::optional<QString> LunchURL::utmSource(const QString &osName)
     return std::nullopt;
 }
 
-std::optional<QString> LunchURL::urlLaunch(const QString &address)
+std::optional<QString> LunchURL::urlLaunch(const UrlOpener &opener, const QString &address)
 {
     const QUrl url(address);
-    if (!UrlOpener::canOpen(url) || !UrlOpener::open(url)) {
+    if (!UrlOpener::canOpen(url) || !opener.open(url)) {
         QString error = QStringLiteral("Could not launch ") + address;
         qCWarning(lcApp).noquote() << error;
         return error;
@@ -28,9 +28,9 @@ std::optional<QString> LunchURL::urlLaunch(const QString &address)
     return std::nullopt;
 }
 
-std::optional<QString> LunchURL::launchURL(const QString &address)
+std::optional<QString> LunchURL::launchURL(const UrlOpener &opener, const QString &address)
 {
-    return urlLaunch(withCampaign(address, QString::fromLatin1(Constants::osName())));
+    return urlLaunch(opener, withCampaign(address, QString::fromLatin1(Constants::osName())));
 }
 
 QString LunchURL::withCampaign(const QString &address, const QString &osName)

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class UrlOpener;
+
 // Opens web addresses in the system's browser, optionally tagged with the campaign
 // keys that tell the maker's site which app sent the visitor.
 class LunchURL
@@ -13,9 +15,9 @@ public:
     [[nodiscard]] static std::optional<QString> utmSource(const QString &osName);
 
     // Opens the address; on failure returns (and logs) "Could not launch " + address.
-    static std::optional<QString> urlLaunch(const QString &address);
+    static std::optional<QString> urlLaunch(const UrlOpener &opener, const QString &address);
     // Tags the address for the running system (withCampaign), then opens it as urlLaunch does.
-    static std::optional<QString> launchURL(const QString &address);
+    static std::optional<QString> launchURL(const UrlOpener &opener, const QString &address);
 
     // The address with "utm_source" set to the system's source and "utm_medium" to
     // "announcement", other query parameters kept; unchanged for a system without a source.

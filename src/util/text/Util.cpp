@@ -18,7 +18,7 @@ QString Util::buildCopyText(int sura, int ayah, const QString &arabicText,
     return text;
 }
 
-bool Util::copyText(const Verse &arabic, const QList<Translation> &translations)
+bool Util::copyText(const Verse &arabic, const QList<Translation> &translations, AnalyticsManager *analytics)
 {
     QList<QPair<QString, QString>> parts;
     parts.reserve(translations.size());
@@ -28,9 +28,11 @@ bool Util::copyText(const Verse &arabic, const QList<Translation> &translations)
         = buildCopyText(arabic.sura, arabic.ayah, arabic.text, parts, MakerLinks::current().appPage().toString());
     if (!Clipboard::setText(text))
         return false;
-    AnalyticsManager::monitor().forEvent(QStringLiteral("Ayah Copied"), QStringLiteral("3 Dot Options Viewed"),
-                                         {{QStringLiteral("sura"), QString::number(arabic.sura)},
-                                          {QStringLiteral("ayah"), QString::number(arabic.ayah)}});
+    if (analytics) {
+        analytics->forEvent(QStringLiteral("Ayah Copied"), QStringLiteral("3 Dot Options Viewed"),
+                            {{QStringLiteral("sura"), QString::number(arabic.sura)},
+                             {QStringLiteral("ayah"), QString::number(arabic.ayah)}});
+    }
     return true;
 }
 

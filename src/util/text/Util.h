@@ -10,6 +10,7 @@
 #include <optional>
 
 class Translation;
+class AnalyticsManager;
 class Verse;
 
 // Small text and list helpers several areas share, and the verse copy.
@@ -23,7 +24,8 @@ public:
                                                const QString &appPageUrl);
     // Puts the verse with its translations on the clipboard and reports "Ayah Copied";
     // false when there is no clipboard (nothing is reported then).
-    static bool copyText(const Verse &arabic, const QList<Translation> &translations);
+    static bool copyText(const Verse &arabic, const QList<Translation> &translations,
+                         AnalyticsManager *analytics = nullptr);
 
     // The text without any of ( ) [ ] { }.
     [[nodiscard]] static QString removeBrackets(const QString &text);

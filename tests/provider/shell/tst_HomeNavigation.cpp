@@ -155,7 +155,7 @@ TEST_F(HomeNavigationTest, AnAreaWithoutItsScreenShowsTheSuraListAndIsNotOffered
 TEST(HomeNavigationLinks, RailLogosOpenTheMakersSiteOrAreHidden)
 {
     QList<QUrl> opened;
-    UrlOpener::setHandler([&](const QUrl &url) {
+    UrlOpener opener([&](const QUrl &url) {
         opened.append(url);
         return true;
     });
@@ -165,17 +165,19 @@ TEST(HomeNavigationLinks, RailLogosOpenTheMakersSiteOrAreHidden)
     DeploymentSettings::setCurrent(settings);
     {
         HomeNavigation nav;
+        EXPECT_FALSE(nav.openAppLogoLink()) << "without an opener nothing opens";
+        nav.setUrlOpener(&opener);
         EXPECT_TRUE(nav.openAppLogoLink());
         EXPECT_TRUE(nav.openMakerLogoLink());
     }
     DeploymentSettings::setCurrent(DeploymentSettings::defaults());
     {
         HomeNavigation nav;
+        nav.setUrlOpener(&opener);
         EXPECT_FALSE(nav.appLogoLink().isValid());
         EXPECT_FALSE(nav.openAppLogoLink());
     }
     DeploymentSettings::setCurrent(saved);
-    UrlOpener::setHandler({});
 #if defined(Q_OS_LINUX)
     // Systems without their own campaign tag get the fallback link for both logos.
     const QUrl fallback(QStringLiteral("https://maker.example/?utm_source=app"));

@@ -105,11 +105,12 @@ TEST(AnalyticsManager, WithoutServerSendsNothingAndSaysSoOnce)
     EXPECT_TRUE(manager.plausible()->userAgent().isEmpty()) << "no request may have been prepared";
 }
 
-TEST(AnalyticsManager, QmlSingletonIsTheSharedInstance)
+TEST(AnalyticsManager, QmlSingletonIsTheInstanceTheRootHandsOver)
 {
-    AnalyticsManager manager(settingsFor(QString()));
-    AnalyticsManager::setShared(&manager);
-    EXPECT_EQ(&AnalyticsManager::monitor(), &manager);
-    EXPECT_EQ(AnalyticsManager::create(nullptr, nullptr), &manager);
-    AnalyticsManager::setShared(nullptr);
+    {
+        AnalyticsManager manager(settingsFor(QString()));
+        AnalyticsManager::setQmlInstance(&manager);
+        EXPECT_EQ(AnalyticsManager::create(nullptr, nullptr), &manager);
+    }
+    EXPECT_EQ(AnalyticsManager::qmlInstance(), nullptr) << "a destroyed instance is forgotten";
 }

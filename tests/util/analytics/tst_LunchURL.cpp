@@ -28,14 +28,13 @@ class OpenerSpy
 {
 public:
     explicit OpenerSpy(bool result)
-    {
-        UrlOpener::setHandler([this, result](const QUrl &url) {
+        : opener([this, result](const QUrl &url) {
             opened.append(url);
             return result;
-        });
-    }
-    ~OpenerSpy() { UrlOpener::setHandler({}); }
+        })
+    { }
     QList<QUrl> opened;
+    UrlOpener opener;
 };
 } // namespace
 
@@ -64,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LunchURL, LaunchOpensTheTaggedAddress)
 {
     OpenerSpy spy(true);
-    EXPECT_EQ(LunchURL::launchURL(QStringLiteral("https://maker.example/news?id=3")), std::nullopt);
+    EXPECT_EQ(LunchURL::launchURL(spy.opener, QStringLiteral("https://maker.example/news?id=3")), std::nullopt);
     ASSERT_EQ(spy.opened.size(), 1);
     EXPECT_EQ(spy.opened.first().toString(),
               LunchURL::withCampaign(QStringLiteral("https://maker.example/news?id=3"),
@@ -75,8 +74,8 @@ TEST(LunchURL, LaunchOpensTheTaggedAddress)
 TEST(LunchURL, FailureGivesTheMessage)
 {
     OpenerSpy refusing(false);
-    EXPECT_EQ(LunchURL::urlLaunch(QStringLiteral("https://maker.example/")),
+    EXPECT_EQ(LunchURL::urlLaunch(refusing.opener, QStringLiteral("https://maker.example/")),
               QStringLiteral("Could not launch https://maker.example/"));
-    EXPECT_EQ(LunchURL::urlLaunch(QStringLiteral("no address")), QStringLiteral("Could not launch no address"));
+    EXPECT_EQ(LunchURL::urlLaunch(refusing.opener, QStringLiteral("no address")), QStringLiteral("Could not launch no address"));
     EXPECT_EQ(refusing.opened.size(), 1) << "an address that cannot be opened is not tried";
 }

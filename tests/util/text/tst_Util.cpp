@@ -115,14 +115,13 @@ TEST(Util, CopyTextFillsTheClipboardAndReports)
     settings.appPageUrl = QStringLiteral("https://maker.example/apps/quran");
     DeploymentSettings::setCurrent(settings);
     AnalyticsManager manager(settings);
-    AnalyticsManager::setShared(&manager);
     QSignalSpy finished(&manager, &AnalyticsManager::eventFinished);
 
     const Verse arabic(2, 255, QStringLiteral("ٱللَّهُ"));
     const bool copied
-        = Util::copyText(arabic, {Translation(QStringLiteral("Sahih"), Verse(2, 255, QStringLiteral("Allah")), false)});
+        = Util::copyText(arabic, {Translation(QStringLiteral("Sahih"), Verse(2, 255, QStringLiteral("Allah")), false)},
+                         &manager);
     const bool reported = finished.wait(15000);
-    AnalyticsManager::setShared(nullptr);
     DeploymentSettings::setCurrent(saved);
 
     ASSERT_TRUE(copied);
