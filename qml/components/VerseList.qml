@@ -2,6 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Quran.Core
 
+// Components here are not bound (ComponentBehavior: Bound): Qt 6.4's Loader builds a
+// bound inline component in a context of its own and refuses it ("Cannot instantiate
+// bound component outside its creation context"). They reach outside only through ids.
+
 // The scrolling part of a reading page: a vertical list of verse cards with the arrow
 // scrollbar, a spinner while its verses are read, animated scrolls to a row, and, while
 // its page is the one shown, the auto-scroll offsets.
@@ -19,11 +23,8 @@ Item {
     // The first row on screen.
     readonly property int firstVisibleRow: Math.max(0, list.indexAt(list.width / 2, list.contentY + 1))
 
-    function maxScrollExtent(): int {
-        if (list.count === 0)
-            return 0
-        return Math.max(0, Math.floor(list.contentHeight - list.height))
-    }
+    // How far the list can scroll, in whole pixels: the end auto-scroll runs to.
+    readonly property int scrollExtent: list.count === 0 ? 0 : Math.max(0, Math.floor(list.contentHeight - list.height))
 
     // Scrolls so the row's top meets the list's top, animated over duration ms.
     function scrollToRow(row: int, duration: int) {
