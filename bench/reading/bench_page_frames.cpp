@@ -41,7 +41,7 @@ ApplicationWindow {
     property Item view: null
     Component {
         id: viewComponent
-        AllSurahPageModeView { anchors.fill: parent }
+        PageReadingView { anchors.fill: parent }
     }
     function open(pageIndex) {
         view = viewComponent.createObject(window.contentItem, { pageIndex: pageIndex })

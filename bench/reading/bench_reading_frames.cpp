@@ -46,7 +46,7 @@ ApplicationWindow {
     property Item view: null
     Component {
         id: viewComponent
-        AllSurahPageView { anchors.fill: parent }
+        SuraReadingView { anchors.fill: parent }
     }
     function open(suraIndex) {
         if (view)

@@ -52,6 +52,7 @@ Popup {
     FontSheetState {
         id: fontState
         dataProvider: DataProvider
+        analytics: Analytics
         userData: UserDataProvider
         onApplied: sheet.close()
     }

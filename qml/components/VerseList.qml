@@ -2,6 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Quran.Core
 
+// Components here are not bound (ComponentBehavior: Bound): Qt 6.4's Loader builds a
+// bound inline component in a context of its own and refuses it ("Cannot instantiate
+// bound component outside its creation context"). They reach outside only through ids.
+
 // The scrolling part of a reading page: a vertical list of verse cards with the arrow
 // scrollbar, a spinner while its verses are read, animated scrolls to a row, and, while
 // its page is the one shown, the auto-scroll offsets.
@@ -13,6 +17,8 @@ Item {
     property bool loading: false
     // Why the verses could not be read; shown with a way to try again.
     property string error
+    // What could not be read of the optional parts while the verses show.
+    property var problems: []
     // Only the page on screen takes part in auto-scroll.
     property bool followsAutoScroll: true
     property color scrollbarColor: "#9e9e9e"
@@ -23,11 +29,8 @@ Item {
     // The first row on screen.
     readonly property int firstVisibleRow: Math.max(0, list.indexAt(list.width / 2, list.contentY + 1))
 
-    function maxScrollExtent(): int {
-        if (list.count === 0)
-            return 0
-        return Math.max(0, Math.floor(list.contentHeight - list.height))
-    }
+    // How far the list can scroll, in whole pixels: the end auto-scroll runs to.
+    readonly property int scrollExtent: list.count === 0 ? 0 : Math.max(0, Math.floor(list.contentHeight - list.height))
 
     // Scrolls so the row's top meets the list's top, animated over duration ms.
     function scrollToRow(row: int, duration: int) {
@@ -135,10 +138,54 @@ Item {
         }
     }
 
+    // Above the verses while a translation or the glosses could not be read.
+    Rectangle {
+        id: problemBar
+        objectName: "problemBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        visible: pane.problems.length > 0 && !pane.loading
+        height: visible ? problemColumn.implicitHeight + 16 : 0
+        color: ThemeProvider.colors.warningBackground
+        z: 1
+
+        Row {
+            id: problemColumn
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 16
+            anchors.rightMargin: 8
+            spacing: 8
+
+            Text {
+                objectName: "problemText"
+                width: parent.width - retryProblems.width - parent.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                text: pane.problems.join("\n")
+                color: ThemeProvider.colors.warningText
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+            }
+            Button {
+                id: retryProblems
+                objectName: "retryProblems"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("retry")
+                flat: true
+                onClicked: pane.retryRequested()
+            }
+        }
+    }
+
     ListView {
         id: list
         objectName: "verseList"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.top: problemBar.bottom
         clip: true
         // Rows ahead are built between frames, so scrolling seldom waits for one.
         cacheBuffer: Math.max(600, height)

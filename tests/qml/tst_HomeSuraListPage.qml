@@ -105,7 +105,7 @@ TestCase {
         compare(grid.itemAtIndex(0).page, 2)
         mouseClick(grid.itemAtIndex(0))
         compare(routes.count, 1)
-        verify(routes.signalArguments[0][0].toString().endsWith("AllSurahPageModeView.qml"))
+        verify(routes.signalArguments[0][0].toString().endsWith("PageReadingView.qml"))
         compare(routes.signalArguments[0][1].pageIndex, 1)
     }
 }

@@ -51,6 +51,25 @@ TestCase {
         compare(app.stack.depth, 1)
     }
 
+    // The addresses Routes keeps for the reading views load the views they name.
+    function test_routesOpenBothReadingViews_data() {
+        return [
+            { tag: "verse list", open: () => Routes.openVerseList(1, 0), current: 1, title: "Al-Baqarah" },
+            { tag: "page view", open: () => Routes.openPage(49), current: 49, title: "Ali 'Imran, Page 50" }
+        ]
+    }
+
+    function test_routesOpenBothReadingViews(data) {
+        const app = makeApp()
+        data.open()
+        tryCompare(app.stack, "depth", 2)
+        const view = app.stack.currentItem
+        tryVerify(() => view.state.current === data.current && !view.state.loading, 20000)
+        compare(view.title, data.title)
+        view.closeRequested()
+        tryCompare(app.stack, "depth", 1)
+    }
+
     function test_themeFollowsTheColourSet() {
         const app = makeApp()
         compare(app.Material.theme, Material.Light)

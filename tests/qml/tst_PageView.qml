@@ -14,7 +14,7 @@ TestCase {
 
     Component {
         id: viewComponent
-        AllSurahPageModeView {
+        PageReadingView {
             height: testCase.height
         }
     }
@@ -55,7 +55,7 @@ TestCase {
         verify(name && name.visible)
         compare(name.children[0].children[1].text, data.name)
         compare(findChild(list, "bismillah").visible, data.bismillah)
-        compare(view.pageTitle, (data.page === 0 ? "Al-Fatihah" : "Al-Baqarah") + ", Page " + (data.page + 1))
+        compare(view.title, (data.page === 0 ? "Al-Fatihah" : "Al-Baqarah") + ", Page " + (data.page + 1))
     }
 
     function test_thePageNumberHeadsThePageOnNarrowWindowsOnly_data() {
@@ -92,7 +92,7 @@ TestCase {
         const row = page.verses.rowForVerse(2, 255)
         verify(row > 0)
         tryCompare(page, "firstVisibleRow", row, 5000)
-        compare(view.pageTitle, "Al-Baqarah, Page 42")
+        compare(view.title, "Al-Baqarah, Page 42")
     }
 
     function test_theRecitationScrollsThePageButNeverTurnsIt() {
@@ -129,11 +129,11 @@ TestCase {
         tryCompare(view.state, "pageCount", 611, 10000)
         settledOn(view, 2)
         compare(view.pager.currentIndex, 1)
-        compare(view.pageTitle, "Al-Fatihah, Page 2")
+        compare(view.title, "Al-Fatihah, Page 2")
         DataProvider.changeQuranScript(0)
         tryCompare(view.state, "pageCount", 604, 10000)
         settledOn(view, 1)
-        compare(view.pageTitle, "Al-Fatihah, Page 1")
+        compare(view.title, "Al-Fatihah, Page 1")
     }
 
     function test_keysTurnScrollAndOpenTheGoToDialog() {

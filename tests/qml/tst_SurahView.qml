@@ -14,7 +14,7 @@ TestCase {
 
     Component {
         id: viewComponent
-        AllSurahPageView {
+        SuraReadingView {
             height: testCase.height
         }
     }
@@ -96,12 +96,14 @@ TestCase {
         const view = openAt(1, 0, "", data.width)
         compare(view.suraList.active, data.list)
         compare(findChild(view, "suraTitle").visible, data.title)
+        compare(findChild(view, "titleText").text, "Al-Baqarah")
         if (!data.list)
             return
         tryVerify(() => view.suraList.status === Loader.Ready)
         view.suraList.item.selected(4)
         compare(view.state.current, 4)
         tryVerify(() => view.currentPage.sura === 5 && view.currentPage.settled, 30000)
+        compare(view.title, "Al-Ma'idah")
     }
 
     function test_autoScrollMovesTheListAndHoldsThePager() {

@@ -40,6 +40,7 @@ FocusScope {
         id: navigation
         routes: Routes
         urlOpener: UrlOpener
+        analytics: Analytics
     }
 
     Shortcut {

@@ -41,6 +41,7 @@ Page {
     HomeNavigation {
         id: homeNav
         routes: Routes
+        analytics: Analytics
     }
     SuraListModel {
         id: suras

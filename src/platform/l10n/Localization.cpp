@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <algorithm>
+
 Localization::Localization(const QString &l10nDir, PreferenceStore *prefs, QObject *parent)
     : QObject(parent)
     , m_dir(l10nDir)
@@ -101,6 +103,29 @@ QString Localization::tr(const QString &key) const
 {
     const QString text = lookup(key);
     return text.isNull() ? key : text;
+}
+
+QString Localization::fill(const QString &text, std::initializer_list<std::pair<QLatin1String, QString>> values)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype open = text.indexOf(QLatin1Char('{'), from);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('}'), open + 1);
+        if (close < 0)
+            break;
+        out += QStringView(text).sliced(from, open - from);
+        const QStringView name = QStringView(text).sliced(open + 1, close - open - 1);
+        const auto value = std::find_if(values.begin(), values.end(), [&](const auto &v) { return v.first == name; });
+        if (value != values.end())
+            out += value->second;
+        else
+            out += QStringView(text).sliced(open, close - open + 1);
+        from = close + 1;
+    }
+    out += QStringView(text).sliced(from);
+    return out;
 }
 
 bool Localization::setLanguage(const QString &code)

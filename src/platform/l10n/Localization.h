@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <initializer_list>
+#include <utility>
+
 class PreferenceStore;
 class QQmlEngine;
 class QJSEngine;
@@ -44,6 +47,11 @@ public:
     Q_INVOKABLE QString tr(const QString &key) const;
     // Null when neither the language nor English has the key.
     [[nodiscard]] QString lookup(const QString &key) const;
+    // text with every "{name}" replaced by the value given for name, in one pass (a value
+    // that itself reads "{page}" stays as it is). A placeholder without a value is kept,
+    // so a missing argument shows up instead of vanishing.
+    [[nodiscard]] static QString fill(const QString &text,
+                                      std::initializer_list<std::pair<QLatin1String, QString>> values);
     // Loads and saves a supported language; an unsupported code changes nothing.
     Q_INVOKABLE bool setLanguage(const QString &code);
 

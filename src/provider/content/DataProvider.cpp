@@ -162,7 +162,7 @@ void DataProvider::openStores()
               })
         .onFailed(this, [this](const std::exception &e) {
             qCWarning(lcContent) << "Opening the Arabic text failed:" << e.what();
-            m_error = InterfaceText::get("error_arabic_unreadable", {{QStringLiteral("reason"), reasonOf(e)}});
+            m_error = InterfaceText::get("error_arabic_unreadable", {{QLatin1String("reason"), reasonOf(e)}});
             m_loaded = true;
             Q_EMIT changed();
             Q_EMIT loadFinished();
@@ -243,9 +243,9 @@ QFuture<ReadingContent> DataProvider::readContent(std::function<QList<Verse>(Qur
                 content.translations.append(list);
             } catch (const std::exception &e) {
                 qCWarning(lcContent).noquote() << "Reading the translation" << entry.fileName << "failed:" << e.what();
-                content.problems.append(InterfaceText::get(
-                    "error_translation_unreadable",
-                    {{QStringLiteral("name"), entry.name}, {QStringLiteral("reason"), reasonOf(e)}}));
+                content.problems.append(
+                    InterfaceText::get("error_translation_unreadable",
+                                       {{QLatin1String("name"), entry.name}, {QLatin1String("reason"), reasonOf(e)}}));
             }
         }
         try {
@@ -254,7 +254,7 @@ QFuture<ReadingContent> DataProvider::readContent(std::function<QList<Verse>(Qur
             // Without a word database the verses still read, without glosses.
             qCWarning(lcContent).noquote() << "No word rows:" << e.what();
             content.problems.append(
-                InterfaceText::get("error_glosses_unreadable", {{QStringLiteral("reason"), reasonOf(e)}}));
+                InterfaceText::get("error_glosses_unreadable", {{QLatin1String("reason"), reasonOf(e)}}));
         }
         return content;
     });

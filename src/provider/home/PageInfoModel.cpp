@@ -90,9 +90,8 @@ void PageInfoModel::reload()
             if (generation != m_generation)
                 return;
             const auto *db = dynamic_cast<const DatabaseError *>(&e);
-            setError(
-                InterfaceText::get("error_pages_unreadable",
-                                   {{QStringLiteral("reason"), db ? db->message() : QString::fromUtf8(e.what())}}));
+            setError(InterfaceText::get("error_pages_unreadable",
+                                        {{QLatin1String("reason"), db ? db->message() : QString::fromUtf8(e.what())}}));
             setLoading(false);
         });
 }

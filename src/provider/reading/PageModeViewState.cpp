@@ -2,16 +2,15 @@
 
 #include "model/QuranScript.h"
 #include "platform/system/LogCategories.h"
+#include "provider/reading/SuraVersesModel.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
 
 #include <algorithm>
 
 PageModeViewState::PageModeViewState(QObject *parent)
-    : ReadingPagerState(parent)
-{
-    connect(this, &ReadingPagerState::currentChanged, this, &PageModeViewState::titleChanged);
-}
+    : ReadingPagerState(&SurahProvider::pageScrollTargetChanged, parent)
+{ }
 
 PageModeViewState::~PageModeViewState() = default;
 
@@ -38,6 +37,11 @@ int PageModeViewState::titleSura() const
     if (page >= 0 && page < QuranData::pageCount())
         return QuranInfo::getSuraAyahStartOfPage(page + 1).sura;
     return 1;
+}
+
+QString PageModeViewState::title() const
+{
+    return QuranInfo::getSuraPageTitle(titleSura(), pageNumberFor(current()));
 }
 
 void PageModeViewState::open(int pageIndex)
@@ -75,7 +79,7 @@ void PageModeViewState::loadPageInfos()
                   const int target = m_infos.isEmpty() ? 0 : std::clamp(current(), 0, int(m_infos.size()) - 1);
                   // A pager given its pages may report a swipe to its first page: the
                   // page asked for is set again after it.
-                  Q_EMIT pageInfosChanged();
+                  Q_EMIT pagesChanged();
                   resetTargets(int(m_infos.size()), -1, 0);
                   setCurrent(target);
                   Q_EMIT titleChanged();
@@ -116,7 +120,39 @@ int PageModeViewState::pageNumberFor(int pageIndex) const
 
 SuraAyah PageModeViewState::currentStart() const
 {
-    return current() >= 0 && current() < m_infos.size() ? m_infos.at(current()).start : SuraAyah();
+    if (current() >= 0 && current() < m_infos.size())
+        return m_infos.at(current()).start;
+    if (current() >= 0 && current() < QuranData::pageCount())
+        return QuranInfo::getSuraAyahStartOfPage(current() + 1);
+    return {};
+}
+
+void PageModeViewState::pickFromList(int pageIndex)
+{
+    // The pager turns and reports the swipe, which resets the neighbours as a swipe does.
+    if (pageIndex >= 0 && pageIndex < pageCount())
+        Q_EMIT jumpRequested(pageIndex);
+}
+
+PageContent PageModeViewState::contentOf(int page) const
+{
+    return page >= 0 && page < m_infos.size() ? PageContent {0, m_infos.at(page).page} : PageContent {};
+}
+
+int PageModeViewState::openingRow(const SuraVersesModel &verses, int page) const
+{
+    return verses.rowForVerseId(targetFor(page));
+}
+
+int PageModeViewState::rowOf(const SuraVersesModel &verses, int suraIndex, int ayahIndex) const
+{
+    return verses.rowForVerse(suraIndex + 1, ayahIndex + 1);
+}
+
+std::pair<int, int> PageModeViewState::goToStart(int) const
+{
+    const SuraAyah start = currentStart();
+    return {std::max(0, start.sura - 1), std::max(0, start.ayah - 1)};
 }
 
 void PageModeViewState::followRecitation()
@@ -150,12 +186,4 @@ void PageModeViewState::contentChanged()
 int PageModeViewState::topTarget(int page) const
 {
     return page >= 0 && page < m_infos.size() ? m_infos.at(page).startId : 0;
-}
-
-void PageModeViewState::setLoading(bool loading)
-{
-    if (m_loading == loading)
-        return;
-    m_loading = loading;
-    Q_EMIT loadingChanged();
 }

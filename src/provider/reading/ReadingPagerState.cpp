@@ -1,10 +1,16 @@
 #include "provider/reading/ReadingPagerState.h"
 
+#include "platform/l10n/Localization.h"
 #include "util/analytics/AnalyticsManager.h"
 
-ReadingPagerState::ReadingPagerState(QObject *parent)
+#include <algorithm>
+
+ReadingPagerState::ReadingPagerState(ScrollTargetSignal scrollTargetSignal, QObject *parent)
     : QObject(parent)
-{ }
+    , m_scrollTargetSignal(scrollTargetSignal)
+{
+    connect(this, &ReadingPagerState::currentChanged, this, &ReadingPagerState::titleChanged);
+}
 
 ReadingPagerState::~ReadingPagerState() = default;
 
@@ -12,7 +18,11 @@ void ReadingPagerState::setSurahProvider(SurahProvider *provider)
 {
     if (m_surahProvider == provider)
         return;
+    if (m_surahProvider)
+        disconnect(m_surahProvider, nullptr, this, nullptr);
     m_surahProvider = provider;
+    if (m_surahProvider)
+        connect(m_surahProvider, m_scrollTargetSignal, this, &ReadingPagerState::scrollTargetChanged);
     Q_EMIT providersChanged();
 }
 
@@ -34,6 +44,27 @@ void ReadingPagerState::setAudioProvider(AudioProvider *provider)
     if (m_audioProvider)
         connect(m_audioProvider, &AudioProvider::currentAyahChanged, this, [this] { followRecitation(); });
     Q_EMIT providersChanged();
+}
+
+void ReadingPagerState::setAnalytics(AnalyticsManager *analytics)
+{
+    if (m_analytics == analytics)
+        return;
+    m_analytics = analytics;
+    Q_EMIT providersChanged();
+}
+
+void ReadingPagerState::setLocalization(Localization *localization)
+{
+    if (m_localization == localization)
+        return;
+    if (m_localization)
+        disconnect(m_localization, nullptr, this, nullptr);
+    m_localization = localization;
+    if (m_localization)
+        connect(m_localization, &Localization::languageChanged, this, &ReadingPagerState::titleChanged);
+    Q_EMIT providersChanged();
+    Q_EMIT titleChanged();
 }
 
 void ReadingPagerState::pageSwiped(int page)
@@ -60,12 +91,26 @@ int ReadingPagerState::targetFor(int page) const
     return page >= 0 && page < m_targets.size() ? m_targets.at(page) : 0;
 }
 
+void ReadingPagerState::requestGoToDialog(int firstVisibleRow)
+{
+    const auto [suraIndex, ayahIndex] = goToStart(std::max(firstVisibleRow, 0));
+    Q_EMIT goToDialogRequested(suraIndex, ayahIndex);
+}
+
 void ReadingPagerState::setCurrent(int page)
 {
     if (m_current == page)
         return;
     m_current = page;
     Q_EMIT currentChanged();
+}
+
+void ReadingPagerState::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
 }
 
 void ReadingPagerState::resetTargets(int count, int page, int target)
@@ -83,10 +128,12 @@ void ReadingPagerState::endAutoScroll()
         m_scrollProvider->endScrolling();
 }
 
-void ReadingPagerState::reportDialogJump(const QString &screen, int suraIndex, int ayahIndex, int pageIndex)
+void ReadingPagerState::reportDialogJump(const QString &screen, int suraIndex, int ayahIndex, int pageIndex) const
 {
-    AnalyticsManager::monitor().forEvent(QStringLiteral("Jump Ayah Viewed"), screen,
-                                         {{QStringLiteral("surah"), QString::number(suraIndex + 1)},
-                                          {QStringLiteral("ayah"), QString::number(ayahIndex + 1)},
-                                          {QStringLiteral("page"), QString::number(pageIndex + 1)}});
+    if (!m_analytics)
+        return;
+    m_analytics->forEvent(QStringLiteral("Jump Ayah Viewed"), screen,
+                          {{QStringLiteral("surah"), QString::number(suraIndex + 1)},
+                           {QStringLiteral("ayah"), QString::number(ayahIndex + 1)},
+                           {QStringLiteral("page"), QString::number(pageIndex + 1)}});
 }

@@ -150,6 +150,14 @@ void SuraVersesModel::setDataProvider(DataProvider *provider)
     reload();
 }
 
+void SuraVersesModel::setAnalytics(AnalyticsManager *analytics)
+{
+    if (m_analytics == analytics)
+        return;
+    m_analytics = analytics;
+    Q_EMIT analyticsChanged();
+}
+
 void SuraVersesModel::setSura(int sura)
 {
     if (m_sura == sura)
@@ -355,7 +363,7 @@ void SuraVersesModel::read(quint64 generation, const QFuture<ReadingContent> &co
             const auto *db = dynamic_cast<const DatabaseError *>(&error);
             setError(
                 InterfaceText::get("error_arabic_unreadable",
-                                   {{QStringLiteral("reason"), db ? db->message() : QString::fromUtf8(error.what())}}));
+                                   {{QLatin1String("reason"), db ? db->message() : QString::fromUtf8(error.what())}}));
             setLoading(false);
         });
 }
@@ -414,7 +422,7 @@ bool SuraVersesModel::copyVerse(int row) const
     if (row < 0 || std::size_t(row) >= m_rows.size())
         return false;
     const Row &r = m_rows[std::size_t(row)];
-    return Util::copyText(r.verse, r.translations);
+    return Util::copyText(r.verse, r.translations, m_analytics);
 }
 
 int SuraVersesModel::verseIdAt(int row) const

@@ -8,6 +8,7 @@
 #include "model/Word.h"
 #include "platform/system/FontRegistry.h"
 #include "provider/content/DataProvider.h"
+#include "util/analytics/AnalyticsManager.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -36,6 +37,8 @@ class SuraVersesModel : public QAbstractListModel, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(DataProvider *dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
+    // Where copying a verse is reported; unset, it is not.
+    Q_PROPERTY(AnalyticsManager *analytics READ analytics WRITE setAnalytics NOTIFY analyticsChanged)
     Q_PROPERTY(int sura READ sura WRITE setSura NOTIFY suraChanged)
     // 1-based mushaf page of the installed script; 0 reads the sura instead.
     Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
@@ -97,6 +100,8 @@ public:
 
     [[nodiscard]] DataProvider *dataProvider() const { return m_data; }
     void setDataProvider(DataProvider *provider);
+    [[nodiscard]] AnalyticsManager *analytics() const { return m_analytics; }
+    void setAnalytics(AnalyticsManager *analytics);
     [[nodiscard]] int sura() const { return m_sura; }
     void setSura(int sura);
     [[nodiscard]] int page() const { return m_page; }
@@ -157,6 +162,7 @@ public:
 
 Q_SIGNALS:
     void dataProviderChanged();
+    void analyticsChanged();
     void suraChanged();
     void pageChanged();
     void arabicFontChanged();
@@ -196,6 +202,7 @@ private:
     void readPage(quint64 generation);
 
     QPointer<DataProvider> m_data;
+    QPointer<AnalyticsManager> m_analytics;
     int m_sura = 0;
     int m_page = 0;
     QString m_arabicFontName;

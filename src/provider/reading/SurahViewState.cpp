@@ -1,11 +1,13 @@
 #include "provider/reading/SurahViewState.h"
 
 #include "model/SuraList.h"
+#include "provider/reading/SuraVersesModel.h"
+#include "util/quran/QuranInfo.h"
 
 #include <algorithm>
 
 SurahViewState::SurahViewState(QObject *parent)
-    : ReadingPagerState(parent)
+    : ReadingPagerState(&SurahProvider::suraScrollTargetChanged, parent)
 {
     m_targets = QList<int>(kPageCount, 0);
 }
@@ -53,6 +55,37 @@ void SurahViewState::jumpFromDialog(int suraIndex, int ayahIndex, int pageIndex)
 {
     reportDialogJump(QStringLiteral("Surah Viewed"), suraIndex, ayahIndex, pageIndex);
     goToAyah(suraIndex, ayahIndex);
+}
+
+QString SurahViewState::title() const
+{
+    return QuranInfo::getSurahName(current() + 1);
+}
+
+void SurahViewState::pickFromList(int suraIndex)
+{
+    goToAyah(suraIndex, 0);
+}
+
+PageContent SurahViewState::contentOf(int page) const
+{
+    return page >= 0 && page < kPageCount ? PageContent {page + 1, 0} : PageContent {};
+}
+
+int SurahViewState::openingRow(const SuraVersesModel &verses, int page) const
+{
+    return verses.rowForAyahIndex(targetFor(page));
+}
+
+int SurahViewState::rowOf(const SuraVersesModel &verses, int suraIndex, int ayahIndex) const
+{
+    return verses.sura() == suraIndex + 1 ? verses.rowForAyahIndex(ayahIndex) : -1;
+}
+
+std::pair<int, int> SurahViewState::goToStart(int firstVisibleRow) const
+{
+    // A verse list has one row per verse, from the first.
+    return {current(), firstVisibleRow};
 }
 
 void SurahViewState::followRecitation()

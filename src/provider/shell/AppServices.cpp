@@ -5,9 +5,11 @@
 #include "platform/l10n/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/system/AssetLocator.h"
+#include "platform/system/DeploymentSettings.h"
 #include "platform/system/FileUtil.h"
 #include "platform/system/FontRegistry.h"
 #include "platform/system/LogCategories.h"
+#include "platform/system/UrlOpener.h"
 #include "provider/content/DataProvider.h"
 #include "provider/content/TranslationCatalogue.h"
 #include "provider/reading/ScrollProvider.h"
@@ -15,6 +17,7 @@
 #include "provider/settings/ThemeProvider.h"
 #include "provider/settings/UserDataProvider.h"
 #include "repository/db/DbWorker.h"
+#include "util/analytics/AnalyticsManager.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
 
@@ -42,6 +45,8 @@ AppServices::~AppServices()
     m_theme.reset();
     m_worker.reset();
     m_fonts.reset();
+    m_analytics.reset();
+    m_urlOpener.reset();
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     QuranInfo::setLocalization(nullptr);
@@ -75,6 +80,11 @@ void AppServices::createPlatform(const Options &options)
     FontRegistry::setQmlInstance(m_fonts.get());
     (void)m_fonts->family(
         m_prefs->getString(QLatin1String(UserDataProvider::kArabicFont)).value_or(QStringLiteral("HAFS")));
+
+    m_urlOpener = std::make_unique<UrlOpener>();
+    UrlOpener::setQmlInstance(m_urlOpener.get());
+    m_analytics = std::make_unique<AnalyticsManager>(DeploymentSettings::current());
+    AnalyticsManager::setQmlInstance(m_analytics.get());
 }
 
 void AppServices::createStateObjects()

@@ -6,6 +6,7 @@
 #include <memory>
 
 class ArbTranslator;
+class AnalyticsManager;
 class AudioProvider;
 class DataProvider;
 class DbWorker;
@@ -17,6 +18,7 @@ class ScrollProvider;
 class SurahProvider;
 class ThemeProvider;
 class TranslationCatalogue;
+class UrlOpener;
 class UserDataProvider;
 
 // The composition root: builds the preferences, the localisation, the fonts, the
@@ -50,6 +52,8 @@ public:
     [[nodiscard]] PreferenceStore &preferences() const { return *m_prefs; }
     [[nodiscard]] Localization &localization() const { return *m_localization; }
     [[nodiscard]] FontRegistry &fonts() const { return *m_fonts; }
+    [[nodiscard]] UrlOpener &urlOpener() const { return *m_urlOpener; }
+    [[nodiscard]] AnalyticsManager &analytics() const { return *m_analytics; }
     [[nodiscard]] DbWorker &worker() const { return *m_worker; }
     [[nodiscard]] ThemeProvider &theme() const { return *m_theme; }
     [[nodiscard]] AudioProvider &audio() const { return *m_audio; }
@@ -67,6 +71,8 @@ private:
     std::unique_ptr<Localization> m_localization;
     std::unique_ptr<ArbTranslator> m_translator;
     std::unique_ptr<FontRegistry> m_fonts;
+    std::unique_ptr<UrlOpener> m_urlOpener;
+    std::unique_ptr<AnalyticsManager> m_analytics;
     // The state objects, in the order they are made; they live until the root goes.
     std::unique_ptr<DbWorker> m_worker;
     std::unique_ptr<ThemeProvider> m_theme;

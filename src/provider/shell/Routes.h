@@ -22,8 +22,8 @@ class Routes : public QObject, public QmlSingleton<Routes>
 
 public:
     // The reading views, by their address in the views module.
-    static constexpr const char *kVerseListUrl = "qrc:/Quran/Ui/pages/details/AllSurahPageView.qml";
-    static constexpr const char *kPageViewUrl = "qrc:/Quran/Ui/pages/details/AllSurahPageModeView.qml";
+    static constexpr const char *kVerseListUrl = "qrc:/Quran/Ui/pages/reading/SuraReadingView.qml";
+    static constexpr const char *kPageViewUrl = "qrc:/Quran/Ui/pages/reading/PageReadingView.qml";
     static constexpr const char *kSettingsUrl = "qrc:/Quran/Ui/pages/settings/SettingsPage.qml";
 
     explicit Routes(QObject *parent);

@@ -54,6 +54,13 @@ QString QuranInfo::getSurahNameWithNumber(int sura)
     return getLocalisedString(sura) + QLatin1String(". ") + getSurahName(sura);
 }
 
+QString QuranInfo::getSuraPageTitle(int sura, int page)
+{
+    return Localization::fill(
+        localised(QStringLiteral("sura_page_title")),
+        {{QLatin1String("sura"), getSurahName(sura)}, {QLatin1String("page"), getLocalisedString(page)}});
+}
+
 int QuranInfo::getPageFromSuraAndAyah(int sura, int ayah)
 {
     if (ayah == 0)

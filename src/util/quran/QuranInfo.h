@@ -42,6 +42,9 @@ public:
     // n in the current interface language's digits.
     [[nodiscard]] static QString getLocalisedString(qint64 n);
     [[nodiscard]] static QString getSurahNameWithNumber(int sura);
+    // The title of a mushaf page: the name of its first verse's sura and the page number
+    // in the current language's digits, in the language's order ("Al-Baqarah, Page 42").
+    [[nodiscard]] static QString getSuraPageTitle(int sura, int page);
 
     // The page that holds the verse, or -1. Ayah 0 stands for the sura's first verse;
     // the ayah is only checked against the longest sura, not this sura's own count.

@@ -125,3 +125,31 @@ TEST(LocalizationShipped, EnglishFileHasEveryNumberedFamily)
         EXPECT_FALSE(l10n.lookup(QStringLiteral("parts_of_speech_%1").arg(i)).isNull()) << i;
     EXPECT_EQ(l10n.tr(QStringLiteral("app_name")), QStringLiteral("Quran Reader"));
 }
+
+TEST(LocalizationFill, ReplacesNamedPlaceholdersInOnePass)
+{
+    struct Case {
+        const char *text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"{sura}, Page {page}", QStringLiteral("Al-Baqarah, Page ٤٢")},
+        // Word order is the language's: the placeholders may come in any order.
+        {"{page} :{sura}", QStringLiteral("٤٢ :Al-Baqarah")},
+        {"{page}{page}", QStringLiteral("٤٢٤٢")},
+        // A value is never read again for placeholders, an unknown one is left in sight.
+        {"{title} {count}", QStringLiteral("{page} {count}")},
+        {"no placeholders", QStringLiteral("no placeholders")},
+        {"unclosed {sura", QStringLiteral("unclosed {sura")},
+        {"", QString()},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(Localization::fill(text,
+                                     {{QLatin1String("sura"), QStringLiteral("Al-Baqarah")},
+                                      {QLatin1String("page"), QStringLiteral("٤٢")},
+                                      {QLatin1String("title"), QStringLiteral("{page}")}}),
+                  c.expected)
+            << c.text;
+    }
+}

@@ -1,5 +1,6 @@
 #include "audio/AudioProvider.h"
 #include "model/SuraAyah.h"
+#include "platform/l10n/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/system/AssetLocator.h"
 #include "provider/content/DataProvider.h"
@@ -38,12 +39,20 @@ protected:
         if (!QFile::exists(AssetLocator::assetPath(QStringLiteral("quran.db"))))
             GTEST_SKIP() << "shipped databases are not built";
         QuranData::installScript(QuranScript::uthmani);
+        l10n.start(QStringLiteral("en_US"));
+        QuranInfo::setLocalization(&l10n);
+        state.setLocalization(&l10n);
         state.setDataProvider(&data);
         state.setSurahProvider(&surah);
         state.setScrollProvider(&scroll);
         state.setAudioProvider(&audio);
     }
-    void TearDown() override { QuranData::installScript(QuranScript::uthmani); }
+    void TearDown() override
+    {
+        l10n.setLanguage(QStringLiteral("en"));
+        QuranInfo::setLocalization(nullptr);
+        QuranData::installScript(QuranScript::uthmani);
+    }
 
     void openAt(int pageIndex)
     {
@@ -60,6 +69,7 @@ protected:
 
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
+    Localization l10n {AssetLocator::assetPath(QStringLiteral("l10n")), &prefs};
     DbWorker worker;
     DataProvider data {&prefs, &worker};
     SurahProvider surah {nullptr};
@@ -75,6 +85,7 @@ TEST_F(PageModeViewStateTest, OpensAtThePageAskedForWithEveryPageAtItsFirstVerse
     state.open(49);
     EXPECT_TRUE(state.loading());
     EXPECT_EQ(state.titleSura(), 3) << "the title is right before the page facts are in";
+    EXPECT_EQ(state.title(), QStringLiteral("Ali 'Imran, Page 50"));
     ASSERT_TRUE(waitFor([&] { return !state.loading(); }));
     EXPECT_EQ(state.pageCount(), 604);
     EXPECT_EQ(state.current(), 49);
@@ -103,6 +114,7 @@ TEST_F(PageModeViewStateTest, GoingToAVerseOnAnotherPageTurnsThereAndEndsAutoScr
     ASSERT_EQ(scrollTargets.size(), 1);
     EXPECT_EQ(scrollTargets.at(0), (QVariantList {1, 254}));
     EXPECT_EQ(state.titleSura(), 2);
+    EXPECT_EQ(state.title(), QStringLiteral("Al-Baqarah, Page %1").arg(page + 1));
 }
 
 TEST_F(PageModeViewStateTest, GoingToAVerseOfThePageShownOnlyMovesTheScrollTarget)
@@ -143,7 +155,7 @@ TEST_F(PageModeViewStateTest, ANewScriptBringsItsPagesAndStartsAtItsFirstPageOfT
     if (!QuranData::isIndoPakAvailable())
         GTEST_SKIP() << "the IndoPak script is not installed";
     openAt(80);
-    QSignalSpy pagesChanged(&state, &PageModeViewState::pageInfosChanged);
+    QSignalSpy pagesChanged(&state, &PageModeViewState::pagesChanged);
     data.changeQuranScript(static_cast<int>(QuranScript::indopak));
     EXPECT_EQ(state.current(), 1);
     ASSERT_TRUE(waitFor([&] { return !state.loading() && state.pageCount() == 611; }));
@@ -151,6 +163,7 @@ TEST_F(PageModeViewStateTest, ANewScriptBringsItsPagesAndStartsAtItsFirstPageOfT
     ASSERT_FALSE(jumps.isEmpty());
     EXPECT_EQ(jumps.last().at(0).toInt(), 1);
     EXPECT_EQ(state.titleSura(), 1);
+    EXPECT_EQ(state.title(), QStringLiteral("Al-Fatihah, Page 2"));
 
     data.changeQuranScript(static_cast<int>(QuranScript::uthmani));
     ASSERT_TRUE(waitFor([&] { return !state.loading() && state.pageCount() == 604; }));
@@ -161,12 +174,40 @@ TEST_F(PageModeViewStateTest, ANewScriptBringsItsPagesAndStartsAtItsFirstPageOfT
 TEST_F(PageModeViewStateTest, ANewWordDatabaseLeavesTheReaderOnThePage)
 {
     openAt(80);
-    QSignalSpy pagesChanged(&state, &PageModeViewState::pageInfosChanged);
+    QSignalSpy pagesChanged(&state, &PageModeViewState::pagesChanged);
     data.changeWBWDatabase(QStringLiteral("words_id.db"));
     EXPECT_FALSE(state.loading());
     EXPECT_EQ(state.current(), 80);
     EXPECT_TRUE(jumps.isEmpty());
     EXPECT_TRUE(pagesChanged.isEmpty());
+}
+
+TEST_F(PageModeViewStateTest, TheTitleFollowsTheInterfaceLanguagesDigits)
+{
+    openAt(41);
+    QSignalSpy titles(&state, &ReadingPagerState::titleChanged);
+    l10n.setLanguage(QStringLiteral("ar"));
+    EXPECT_EQ(titles.size(), 1);
+    EXPECT_TRUE(state.title().endsWith(QStringLiteral("٤٢"))) << state.title().toStdString();
+    EXPECT_FALSE(state.title().contains(QStringLiteral("42")));
+}
+
+TEST_F(PageModeViewStateTest, ThePageListTurnsLikeASwipeAndTheGoToDialogStartsAtThePagesFirstVerse)
+{
+    openAt(1);
+    state.pickFromList(41);
+    state.pickFromList(604); // no such page
+    ASSERT_EQ(jumps.size(), 1);
+    EXPECT_EQ(jumps.at(0).at(0).toInt(), 41);
+    EXPECT_EQ(state.current(), 1) << "the page is current once the pager reports the swipe";
+    EXPECT_FALSE(scroll.scrollMode());
+
+    QSignalSpy dialog(&state, &ReadingPagerState::goToDialogRequested);
+    state.pageSwiped(41);
+    state.requestGoToDialog(3);
+    const SuraAyah start = QuranInfo::getSuraAyahStartOfPage(42);
+    ASSERT_EQ(dialog.size(), 1);
+    EXPECT_EQ(dialog.at(0), (QVariantList {start.sura - 1, start.ayah - 1})) << "the row on screen does not count";
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "audio/AudioProvider.h"
 #include "model/SuraList.h"
+#include "platform/l10n/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/system/AssetLocator.h"
 #include "provider/reading/ScrollProvider.h"
 #include "provider/reading/SurahProvider.h"
 #include "provider/reading/SurahViewState.h"
 #include "provider/settings/UserDataProvider.h"
 #include "support/TempProfile.h"
+#include "util/quran/QuranInfo.h"
 
 #include <QSignalSpy>
 
@@ -18,10 +21,18 @@ class SurahViewStateTest : public ::testing::Test
 protected:
     SurahViewStateTest()
     {
+        l10n.start(QStringLiteral("en_US"));
+        QuranInfo::setLocalization(&l10n);
+        state.setLocalization(&l10n);
         state.setUserData(&userData);
         state.setSurahProvider(&surah);
         state.setScrollProvider(&scroll);
         state.setAudioProvider(&audio);
+    }
+    ~SurahViewStateTest() override
+    {
+        l10n.setLanguage(QStringLiteral("en"));
+        QuranInfo::setLocalization(nullptr);
     }
 
     [[nodiscard]] QList<QVariantList> scrollTargets() const
@@ -34,6 +45,7 @@ protected:
 
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
+    Localization l10n {AssetLocator::assetPath(QStringLiteral("l10n")), &prefs};
     UserDataProvider userData {&prefs};
     SurahProvider surah {nullptr};
     ScrollProvider scroll {nullptr};
@@ -84,6 +96,7 @@ TEST_F(SurahViewStateTest, GoingToAnotherSuraJumpsThereAndForgetsOtherTargets)
     ASSERT_EQ(jumpSpy.count(), 1);
     EXPECT_EQ(jumpSpy.at(0).at(0).toInt(), 4);
     EXPECT_EQ(scrollTargets(), (QList<QVariantList> {{4, 7}}));
+    EXPECT_EQ(state.title(), QStringLiteral("Al-Ma'idah"));
 }
 
 TEST_F(SurahViewStateTest, GoingToAVerseOfTheSuraShownOnlyScrolls)
@@ -113,6 +126,32 @@ TEST_F(SurahViewStateTest, FollowsTheRecitationOnlyInTheSuraShown)
     audio.setCurrentVerse(0, 0);
     EXPECT_EQ(scrollTargets(), (QList<QVariantList> {{1, 4}}));
     EXPECT_EQ(state.current(), 1);
+}
+
+TEST_F(SurahViewStateTest, TheTitleIsTheNameOfTheSuraShownInTheInterfaceLanguage)
+{
+    state.open(1, 0);
+    EXPECT_EQ(state.title(), QStringLiteral("Al-Baqarah"));
+    QSignalSpy titles(&state, &ReadingPagerState::titleChanged);
+    state.pageSwiped(2);
+    EXPECT_EQ(state.title(), QStringLiteral("Ali 'Imran"));
+    l10n.setLanguage(QStringLiteral("ar"));
+    EXPECT_EQ(titles.size(), 2) << "a new language builds the title again";
+}
+
+TEST_F(SurahViewStateTest, ASuraPickedBesideTheTextOpensAtItsStartAndTheGoToDialogAtTheRowOnScreen)
+{
+    state.open(1, 20);
+    state.pickFromList(6);
+    EXPECT_EQ(state.current(), 6);
+    EXPECT_EQ(state.targetFor(6), 0);
+    ASSERT_EQ(jumpSpy.count(), 1);
+    EXPECT_EQ(scrollTargets(), (QList<QVariantList> {{6, 0}}));
+
+    QSignalSpy dialog(&state, &ReadingPagerState::goToDialogRequested);
+    state.requestGoToDialog(12);
+    ASSERT_EQ(dialog.size(), 1);
+    EXPECT_EQ(dialog.at(0), (QVariantList {6, 12}));
 }
 
 } // namespace

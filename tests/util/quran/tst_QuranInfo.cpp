@@ -232,8 +232,9 @@ protected:
     void SetUp() override
     {
         write(QStringLiteral("en.arb"),
-              R"({"ar_sura_0": "Al-Fatihah", "ar_sura_1": "Al-Baqarah", "sura_0": "The Opener", "sura_1": "The Cow"})");
-        write(QStringLiteral("ar.arb"), R"({"ar_sura_1": "البقرة"})");
+              R"({"ar_sura_0": "Al-Fatihah", "ar_sura_1": "Al-Baqarah", "sura_0": "The Opener", "sura_1": "The Cow",
+                  "sura_page_title": "{sura}, Page {page}"})");
+        write(QStringLiteral("ar.arb"), R"({"ar_sura_1": "البقرة", "sura_page_title": "{sura}، صفحة {page}"})");
         m_l10n.start(QStringLiteral("en_GB"));
         QuranInfo::setLocalization(&m_l10n);
     }
@@ -266,6 +267,15 @@ TEST_F(Names, UseZeroBasedKeysAndLocalisedDigits)
     EXPECT_EQ(QuranInfo::getSurahNameWithNumber(2), QStringLiteral("٢. البقرة"));
     EXPECT_EQ(QuranInfo::getSurahNameWithNumber(1), QStringLiteral("١. Al-Fatihah"));
     EXPECT_EQ(QuranInfo::getLocalisedString(114), QStringLiteral("١١٤"));
+}
+
+TEST_F(Names, PageTitleFollowsTheLanguagesWordsAndDigits)
+{
+    EXPECT_EQ(QuranInfo::getSuraPageTitle(2, 42), QStringLiteral("Al-Baqarah, Page 42"));
+    m_l10n.setLanguage(QStringLiteral("ar"));
+    EXPECT_EQ(QuranInfo::getSuraPageTitle(2, 42), QStringLiteral("البقرة، صفحة ٤٢"));
+    QuranInfo::setLocalization(nullptr);
+    EXPECT_EQ(QuranInfo::getSuraPageTitle(2, 42), QStringLiteral("sura_page_title"));
 }
 
 TEST_F(Names, WithoutALocalisationANameIsItsKey)

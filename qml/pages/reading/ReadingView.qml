@@ -4,46 +4,64 @@ import QtQuick.Controls.Material
 import Quran.Core
 import Quran.Ui
 
-// The mushaf reader: one page per page of the current script (604 Uthmani, 611
-// IndoPak), swiped sideways; each page lists the verses that stand on it. Opens at a
-// page, follows the recitation on the page shown, and starts again at the first page
-// of text when the script changes.
+// Components here are not bound (ComponentBehavior: Bound): Qt 6.4's Loader builds a
+// bound inline component in a context of its own and refuses it ("Cannot instantiate
+// bound component outside its creation context"). They reach outside only through ids.
+
+// A reader that pages sideways through the text: one page per sura or one per mushaf
+// page, each a verse list. The pager state given says which, what each page holds and
+// what the title is; this view draws the header, the list beside the text on wide
+// windows, the pager with its pages, auto-scroll, the verse options and the go-to
+// dialog for both. SuraReadingView and PageReadingView give it its state and opening.
 Page {
     id: view
 
-    // 0-based page to open at.
-    property int pageIndex: 0
+    required property ReadingPagerState pagerState
+    // "Sura" or "Page": what the list beside the text lists.
+    property string listType: "Sura"
+    // The page the pager is built at, so no other page is made first (-1: none yet).
+    property int openingPage: -1
+    // Opened from a search: the searched text is marked in every verse.
+    property string searchText: ""
 
-    readonly property alias state: pagerState
+    readonly property alias state: view.pagerState
     readonly property alias pager: pager
     readonly property alias optionsSheet: optionsSheet
-    readonly property alias pageList: leftBar
+    readonly property alias sideList: sideList
     readonly property alias goTo: goToLoader
     readonly property AppColors colors: ThemeProvider.colors
     readonly property bool wide: TextScaling.isWide(width)
     readonly property real textScale: TextScaling.factor(width)
-    readonly property Item currentPage: pager.currentItem
-    readonly property string pageTitle: qsTr("ar_sura_" + (pagerState.titleSura - 1)) + ", " + qsTr("quran_page") + " "
-                                    + (pagerState.current + 1)
+    readonly property ReadingPage currentPage: pager.currentItem as ReadingPage
 
     signal closeRequested
 
-    // 0-based sura, ayah and page.
-    function goToAyah(sura: int, ayah: int, page: int) {
-        pagerState.goToAyah(sura, ayah, page)
+    // Turns to a page at once (a jump, or the page the state opened at).
+    function showPage(page: int) {
+        if (page >= 0 && page < pager.count)
+            pager.currentIndex = page
     }
 
     function openGoTo() {
-        goToLoader.active = true
-        const start = pagerState.currentStart()
-        goToLoader.item.show(Math.max(0, start.sura - 1), Math.max(0, start.ayah - 1))
+        view.pagerState.requestGoToDialog(view.currentPage ? view.currentPage.firstVisibleRow : 0)
     }
 
+    title: pagerState.title
+
     Connections {
-        target: pagerState
+        target: view.pagerState
         function onCurrentChanged() {
-            if (leftBar.item)
-                leftBar.item.scrollTo(pagerState.current)
+            const list = sideList.item as SuraListLeftBar
+            if (list)
+                list.scrollTo(view.pagerState.current)
+        }
+        function onJumpRequested(page: int) {
+            view.showPage(page)
+        }
+        function onGoToDialogRequested(suraIndex: int, ayahIndex: int) {
+            goToLoader.active = true
+            const dialog = goToLoader.item as GoToAyah
+            dialog.show(suraIndex, ayahIndex)
         }
     }
 
@@ -53,24 +71,13 @@ Page {
         active: false
         sourceComponent: GoToAyah {
             parent: Overlay.overlay
-            onDone: (suraIndex, ayahIndex, pageIndex) => pagerState.jumpFromDialog(suraIndex, ayahIndex, pageIndex)
+            onDone: (suraIndex, ayahIndex, pageIndex) => view.pagerState.jumpFromDialog(suraIndex, ayahIndex,
+                                                                                         pageIndex)
         }
     }
 
     background: Rectangle {
         color: view.colors.pageBackground
-    }
-
-    PageModeViewState {
-        id: pagerState
-        dataProvider: DataProvider
-        surahProvider: SurahProvider
-        scrollProvider: ScrollProvider
-        audioProvider: AudioProvider
-        onJumpRequested: page => {
-            if (page >= 0 && page < pager.count)
-                pager.currentIndex = page
-        }
     }
 
     ReadingShortcuts {
@@ -83,12 +90,10 @@ Page {
     // However the reader leaves (the back button, the Back key), auto-scroll ends with the view.
     StackView.onRemoved: ScrollProvider.endScrolling()
 
-    Component.onCompleted: pagerState.open(pageIndex)
-
     header: ReadingHeader {
         wide: view.wide
         textScale: view.textScale
-        title: view.pageTitle
+        title: view.pagerState.title
         onBackRequested: {
             ScrollProvider.endScrolling()
             view.closeRequested()
@@ -99,34 +104,30 @@ Page {
     Row {
         anchors.fill: parent
 
-        // The pages beside the text on wide windows; picking one turns to it.
+        // The suras or pages beside the text on wide windows; picking one shows it.
         // Built in steps between frames, so it does not hold up the verses.
         Loader {
-            id: leftBar
+            id: sideList
             active: view.wide
             asynchronous: true
             visible: active
             width: active ? view.width * 0.2 : 0
             height: parent.height
             sourceComponent: SuraListLeftBar {
-                type: "Page"
-                selectedIndex: pagerState.current
-                onSelected: index => {
-                    if (index >= 0 && index < pager.count)
-                        pager.currentIndex = index
-                }
+                type: view.listType
+                selectedIndex: view.pagerState.current
+                onSelected: index => view.pagerState.pickFromList(index)
             }
         }
 
         Item {
-            id: pagerArea
             width: view.wide ? view.width * 0.6 : view.width
             height: parent.height
 
-            // Until the page facts of the script are in.
+            // Until the pager knows its pages.
             Loader {
                 anchors.centerIn: parent
-                active: pagerState.loading
+                active: view.pagerState.loading
                 sourceComponent: BusyIndicator {
                     objectName: "pagerLoading"
                     running: true
@@ -136,47 +137,45 @@ Page {
 
             ListView {
                 id: pager
-                objectName: "pagePager"
+                objectName: "readingPager"
                 anchors.fill: parent
-                visible: !pagerState.loading
+                visible: !view.pagerState.loading
                 orientation: ListView.Horizontal
                 snapMode: ListView.SnapOneItem
                 highlightRangeMode: ListView.StrictlyEnforceRange
                 highlightMoveDuration: 0
                 boundsBehavior: Flickable.StopAtBounds
                 interactive: !ScrollProvider.scrollMode
-                // The pages beside the one shown are read and laid out ahead, so a
-                // swipe finds the next page ready.
-                cacheBuffer: Math.max(1, width)
+                // Pages read ahead are laid out ahead too, so a swipe finds the next page ready.
+                cacheBuffer: view.pagerState.readsAhead ? Math.max(1, width) : 0
                 clip: true
-                model: pagerState.pageCount
-                currentIndex: -1
+                model: view.pagerState.pageCount
+                currentIndex: view.openingPage
 
                 onCurrentIndexChanged: {
                     if (currentIndex >= 0)
-                        pagerState.pageSwiped(currentIndex)
+                        view.pagerState.pageSwiped(currentIndex)
                 }
 
-                delegate: SurahPageModeViewWidget {
-                    required property int index
+                delegate: ReadingPage {
                     // Never zero wide: a pager not yet laid out would otherwise build every page.
                     width: Math.max(1, pager.width)
                     height: pager.height
-                    pageNumber: pagerState.pageNumberFor(index)
-                    verseId: pagerState.targets[index] ?? 0
+                    pagerState: view.pagerState
+                    searchText: view.searchText
                     textScale: view.textScale
                     wide: view.wide
-                    isCurrent: ListView.isCurrentItem
                     onOptionsRequested: (row, sura, ayah) => optionsSheet.openFor(verses, row, sura, ayah)
                 }
             }
 
             AutoScrollControls {
                 anchors.fill: parent
-                visible: !pagerState.loading
+                visible: !view.pagerState.loading
             }
         }
 
+        // The reading column stays readable on wide windows.
         WideMargin {
             visible: view.wide
             width: view.wide ? view.width * 0.2 : 0

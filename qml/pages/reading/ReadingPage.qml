@@ -1,72 +1,59 @@
 import QtQuick
-import QtQuick.Controls
 import Quran.Core
 import Quran.Ui
 
-// One page of the sura pager: the verses of one sura in a vertical list, with the mushaf
-// page markers, the sura header and the bismillah above the first verse. Scrolls to its
-// verse once loaded, follows the sura scroll target and, while it is the page shown,
-// the auto-scroll offsets.
+// Components here are not bound (ComponentBehavior: Bound): Qt 6.4's Loader builds a
+// bound inline component in a context of its own and refuses it ("Cannot instantiate
+// bound component outside its creation context"). They reach outside only through ids.
+
+// One page of a reading pager: the verses of a sura or of a mushaf page in a vertical
+// list, with a header where a sura begins, the mushaf page markers in a sura and, on
+// narrow windows, the page number above a mushaf page. What it reads, when it has
+// settled and where it scrolls are the page state's; the list only draws and scrolls.
 Item {
     id: page
 
-    // 1-based sura number.
-    required property int sura
-    // The 0-based item to scroll to once loaded.
-    property int ayahIndex: 0
+    required property int index
+    required property ReadingPagerState pagerState
     property string searchText: ""
     property real textScale: 1
-    // Only the page on screen takes part in auto-scroll.
-    property bool isCurrent: true
-    // A page the pager built beside the one shown reads its sura only once it is shown.
-    property bool activated: false
-    onIsCurrentChanged: if (isCurrent) activated = true
-    Component.onCompleted: if (isCurrent) activated = true
-    // Loaded and scrolled to its verse.
-    readonly property bool settled: _settled
-    property bool _settled: false
+    property bool wide: false
 
+    // 1-based sura or mushaf page this page reads (0 for none, or not yet).
+    readonly property int sura: pageState.sura
+    readonly property int pageNumber: pageState.page
+    // Loaded and scrolled to its verse.
+    readonly property bool settled: pageState.settled
     readonly property alias listView: pane.listView
     readonly property alias verses: verseModel
     readonly property AppColors colors: ThemeProvider.colors
-
     // The first verse row on screen (the verse a reader leaving the page was at).
     readonly property int firstVisibleRow: pane.firstVisibleRow
 
     signal optionsRequested(int row, int sura, int ayah)
 
+    ReadingPageState {
+        id: pageState
+        pager: page.pagerState
+        index: page.index
+        verses: verseModel
+        current: page.ListView.isCurrentItem
+        scrollExtent: pane.scrollExtent
+        onScrollRequested: (row, duration) => pane.scrollToRow(row, duration)
+    }
+
     SuraVersesModel {
         id: verseModel
         dataProvider: DataProvider
-        sura: page.activated ? page.sura : 0
+        analytics: Analytics
+        sura: pageState.sura
+        page: pageState.page
         arabicFont: UserDataProvider.arabicFontFamily
         quranScript: DataProvider.quranScript
         fonts: Fonts
         interfaceRightToLeft: L10n.rightToLeft
         searchText: page.searchText
         searchColor: page.colors.searchHighlight
-        onLoaded: afterLoad.restart()
-        onLoadingChanged: if (loading) page._settled = false
-    }
-
-    // Delegates settle their heights in the first frames after the rows arrive.
-    Timer {
-        id: afterLoad
-        interval: 100
-        onTriggered: {
-            if (page.isCurrent)
-                ScrollProvider.endOffset = pane.maxScrollExtent()
-            pane.scrollToRow(verseModel.rowForAyahIndex(page.ayahIndex), 1000)
-            page._settled = true
-        }
-    }
-
-    Connections {
-        target: SurahProvider
-        function onSuraScrollTargetChanged(suraIndex: int, ayahIndex: int) {
-            if (suraIndex + 1 === page.sura && !verseModel.loading)
-                pane.scrollToRow(verseModel.rowForAyahIndex(ayahIndex), 500)
-        }
     }
 
     VerseList {
@@ -74,7 +61,10 @@ Item {
         anchors.fill: parent
         model: verseModel
         loading: verseModel.loading
-        followsAutoScroll: page.isCurrent
+        error: verseModel.error
+        problems: verseModel.problems
+        onRetryRequested: verseModel.retry()
+        followsAutoScroll: pageState.current
         scrollbarColor: page.colors.appPrimary
         textScale: page.textScale
 
@@ -90,10 +80,26 @@ Item {
             required property var translations
             required property int pageMarker
             required property string pageMarkerText
-            required property bool isFirst
+            required property bool startsSura
+            required property bool suraMeccan
+            required property string suraAyahCountText
+            required property bool suraShowsBismillah
+            required property string suraTitle
 
             width: ListView.view.width
 
+            // On narrow windows the app bar has no room for it: the page number heads the page.
+            Loader {
+                active: page.pageNumber > 0 && entry.index === 0 && !page.wide
+                visible: active
+                width: entry.width
+                sourceComponent: PageNumberBar {
+                    pageNumber: page.pageNumber
+                    textScale: page.textScale
+                }
+            }
+
+            // Where a mushaf page begins within a sura.
             Loader {
                 active: entry.pageMarker > 0
                 visible: active
@@ -112,14 +118,18 @@ Item {
                 }
             }
 
+            // A sura's own page has its name in the app bar; a mushaf page names each sura
+            // that begins on it.
             Loader {
-                active: entry.isFirst
+                active: entry.startsSura
                 visible: active
                 width: entry.width
                 sourceComponent: SuraHeader {
-                    meccan: verseModel.meccan
-                    ayahCountText: verseModel.ayahCountText
-                    showBismillah: verseModel.showBismillah
+                    sura: page.pageNumber > 0 ? entry.sura : 0
+                    title: page.pageNumber > 0 ? entry.suraTitle : ""
+                    meccan: entry.suraMeccan
+                    ayahCountText: entry.suraAyahCountText
+                    showBismillah: entry.suraShowsBismillah
                     textScale: page.textScale
                 }
             }
