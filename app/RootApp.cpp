@@ -1,5 +1,7 @@
 #include "RootApp.h"
 
+#include "ViewRoutes.h"
+
 #include "platform/system/LogCategories.h"
 #include "provider/shell/AppServices.h"
 
@@ -22,6 +24,7 @@ bool RootApp::start(const QString &systemLocaleName)
     AppServices::Options options;
     options.systemLocale = systemLocaleName;
     m_services = std::make_unique<AppServices>(options);
+    ViewRoutes::declare(m_services->routes());
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_services->attach(m_engine.get());

@@ -1,5 +1,7 @@
 #include "FrameHarness.h"
 
+#include "ViewRoutes.h"
+
 #include "model/Translations.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/system/AssetLocator.h"
@@ -182,6 +184,7 @@ ReadingSession::ReadingSession(const Options &options)
             prefs.setString(QStringLiteral("ARABIC_FONT"), QStringLiteral("Noorehira"));
     };
     services = std::make_unique<AppServices>(setup);
+    ViewRoutes::declare(services->routes());
     services->userData().setIsTajweedOn(options.tajweed);
     waitUntil([this] { return services->data().loaded(); }, 60000);
 }

@@ -51,7 +51,7 @@ Rectangle {
         }
         BarButton {
             iconSource: "qrc:/images/back_to_start.svg"
-            Accessible.name: "Back to start"
+            Accessible.name: qsTr("back_to_start")
             onClicked: ScrollProvider.scrollToTop()
         }
         Item { Layout.fillWidth: true }
@@ -73,7 +73,7 @@ Rectangle {
         Item { Layout.fillWidth: true }
         BarButton {
             iconSource: "qrc:/images/cross-close.svg"
-            Accessible.name: "Stop auto-scroll"
+            Accessible.name: qsTr("stop_auto_scroll")
             onClicked: ScrollProvider.endScrolling()
         }
     }

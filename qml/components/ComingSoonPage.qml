@@ -5,7 +5,7 @@ import Quran.Core
 Item {
     Text {
         anchors.centerIn: parent
-        text: "Coming Soon"
+        text: qsTr("coming_soon")
         color: ThemeProvider.colors.generalText
         font.pixelSize: 16 * TextScaling.factor(Window.width)
     }

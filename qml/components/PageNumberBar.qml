@@ -5,7 +5,8 @@ import Quran.Core
 Rectangle {
     id: bar
 
-    property int pageNumber: 0
+    // "Page n", as the verse model words it.
+    property string label
     property real textScale: 1
     readonly property AppColors colors: ThemeProvider.colors
 
@@ -15,7 +16,7 @@ Rectangle {
 
     Text {
         anchors.centerIn: parent
-        text: qsTr("quran_page") + " " + bar.pageNumber
+        text: bar.label
         color: bar.colors.generalText
         font.pixelSize: 13 * bar.textScale
         font.weight: Font.DemiBold

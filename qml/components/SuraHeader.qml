@@ -10,6 +10,8 @@ Column {
     // 1-based; with a title the name block is shown.
     property int sura: 0
     property string title: ""
+    // What the name means, in the interface language.
+    property string meaning: ""
 
     property bool meccan: true
     property string ayahCountText: ""
@@ -39,7 +41,7 @@ Column {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: header.sura > 0 ? qsTr("sura_" + (header.sura - 1)) : ""
+                text: header.sura > 0 ? header.meaning : ""
                 color: header.colors.generalText
                 font.pixelSize: 16 * header.textScale
                 font.weight: Font.Medium
@@ -67,7 +69,7 @@ Column {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("sura_num_ayahs") + " " + header.ayahCountText
+                text: header.ayahCountText
                 color: header.colors.generalText
                 font.pixelSize: 13 * header.textScale
             }

@@ -82,7 +82,7 @@ Rectangle {
 
             width: ListView.view.width
             focusPolicy: Qt.StrongFocus
-            text: bar.pages ? qsTr("quran_page") + " " + model.pageText : model.numberText + "  " + model.name
+            text: bar.pages ? model.pageLabel : model.numberText + "  " + model.name
             font.pixelSize: 14 * bar.textScale
             onClicked: bar.selected(itemIndex)
 

@@ -28,7 +28,7 @@ Loader {
             if (loader.verseModel && loader.verseModel.copyVerse(loader.row)) {
                 close()
                 if (loader.notice)
-                    loader.notice.show(qsTr("Copied to clipboard"))
+                    loader.notice.show(qsTr("copied_to_clipboard"))
             }
         }
     }

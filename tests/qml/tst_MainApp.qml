@@ -51,7 +51,7 @@ TestCase {
         compare(app.stack.depth, 1)
     }
 
-    // The addresses Routes keeps for the reading views load the views they name.
+    // The screens the views declare for the reading routes load the views they name.
     function test_routesOpenBothReadingViews_data() {
         return [
             { tag: "verse list", open: () => Routes.openVerseList(1, 0), current: 1, title: "Al-Baqarah" },

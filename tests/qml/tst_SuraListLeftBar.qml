@@ -57,13 +57,13 @@ TestCase {
             skip("the IndoPak text is not installed")
         const bar = makeBar("Page", 0)
         tryCompare(bar.list, "count", 604)
-        compare(bar.list.itemAtIndex(0).text, qsTr("quran_page") + " 1")
+        compare(bar.list.itemAtIndex(0).text, "Page 1")
 
         DataProvider.changeQuranScript(1)
         compare(selected.count, 1, "switching to IndoPak selects page 2")
         compare(selected.signalArguments[0][0], 1)
         tryCompare(bar.list, "count", 610)
-        compare(bar.list.itemAtIndex(0).text, qsTr("quran_page") + " 2")
+        compare(bar.list.itemAtIndex(0).text, "Page 2")
     }
 
     function test_suraListIgnoresTheScriptSwitch() {

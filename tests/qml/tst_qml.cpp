@@ -1,5 +1,6 @@
 // Runner for the view tests: the same QML modules as the app, with fresh state
 // objects in a temporary profile for every run.
+#include "ViewRoutes.h"
 #include "provider/shell/AppServices.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ public Q_SLOTS:
         AppServices::Options options;
         options.profileDir = m_profile.path();
         m_services = std::make_unique<AppServices>(options);
+        ViewRoutes::declare(m_services->routes());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine) { m_services->attach(engine); }

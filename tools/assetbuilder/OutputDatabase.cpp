@@ -126,7 +126,9 @@ void OutputDatabase::fail(const QString &what) const
 void OutputDatabase::close()
 {
     if (m_db) {
-        sqlite3_close(m_db);
+        // Closes once the last statement made on it is finalized too, so a statement
+        // that outlives the build of the file cannot keep the connection open.
+        sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
 }

@@ -14,8 +14,10 @@ FocusScope {
     readonly property bool wide: navigation.isWide(width)
     readonly property AppColors colors: ThemeProvider.colors
     readonly property int currentIndex: navigation.currentTab
-    readonly property int shownArea: navigation.shownArea(currentIndex, wide)
-    readonly property var destinations: navigation.destinations(wide)
+    // Both follow the screens the views declare, which may arrive after this binding.
+    readonly property int shownArea: navigation.routes ? navigation.shownArea(currentIndex, wide)
+                                                       : HomeNavigation.SuraList
+    readonly property var destinations: navigation.routes ? navigation.destinations(wide) : []
     readonly property alias navigation: navigation
     // The go-to dialog once it has been opened.
     readonly property var goToDialog: goToLoader.item
@@ -85,7 +87,7 @@ FocusScope {
                 visible: modelData === home.shownArea
                 active: visible || used
                 focus: visible
-                source: navigation.urlOf(modelData)
+                source: navigation.routes ? navigation.urlOf(modelData) : ""
                 onLoaded: used = true
             }
         }

@@ -9,6 +9,7 @@ AbstractButton {
 
     required property int page
     required property string pageText
+    required property string pageLabel
     required property string label
     required property string preview
     property real textScale: 1
@@ -23,7 +24,7 @@ AbstractButton {
     topInset: inset
     bottomInset: inset
     padding: inset
-    Accessible.name: qsTr("quran_page") + " " + pageText
+    Accessible.name: pageLabel
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
@@ -53,7 +54,7 @@ AbstractButton {
 
             Text {
                 width: parent.width
-                text: qsTr("quran_page") + " " + item.pageText
+                text: item.pageLabel
                 color: item.colors.set2
                 font.pixelSize: 15 * item.textScale
                 font.weight: Font.DemiBold

@@ -85,6 +85,7 @@ Item {
             required property string suraAyahCountText
             required property bool suraShowsBismillah
             required property string suraTitle
+            required property string suraMeaning
 
             width: ListView.view.width
 
@@ -94,7 +95,7 @@ Item {
                 visible: active
                 width: entry.width
                 sourceComponent: PageNumberBar {
-                    pageNumber: page.pageNumber
+                    label: verseModel.pageLabel
                     textScale: page.textScale
                 }
             }
@@ -110,7 +111,7 @@ Item {
                     color: page.colors.background
                     Text {
                         anchors.centerIn: parent
-                        text: qsTr("quran_page") + " " + entry.pageMarkerText
+                        text: entry.pageMarkerText
                         color: page.colors.generalText
                         font.pixelSize: 13 * page.textScale
                         font.weight: Font.DemiBold
@@ -127,6 +128,7 @@ Item {
                 sourceComponent: SuraHeader {
                     sura: page.pageNumber > 0 ? entry.sura : 0
                     title: page.pageNumber > 0 ? entry.suraTitle : ""
+                    meaning: entry.suraMeaning
                     meccan: entry.suraMeccan
                     ayahCountText: entry.suraAyahCountText
                     showBismillah: entry.suraShowsBismillah

@@ -19,7 +19,9 @@ class UrlOpener : public QObject, public QmlSingleton<UrlOpener>
 public:
     using Handler = std::function<bool(const QUrl &)>;
 
-    explicit UrlOpener(Handler handler = {}, QObject *parent = nullptr);
+    // No default arguments: a default constructor would make QML build its own instance
+    // instead of asking create() for the root's.
+    UrlOpener(Handler handler, QObject *parent);
 
     // An address with a scheme and a host.
     [[nodiscard]] static bool canOpen(const QUrl &url);

@@ -53,7 +53,7 @@ void PageInfoModel::setLanguage(const QString &language)
     m_language = language;
     Q_EMIT languageChanged();
     if (!m_pages.isEmpty())
-        Q_EMIT dataChanged(index(0), index(count() - 1), {PageTextRole, LabelRole});
+        Q_EMIT dataChanged(index(0), index(count() - 1), {PageTextRole, PageLabelRole, LabelRole});
 }
 
 int PageInfoModel::rowOfPageIndex(int pageIndex) const
@@ -172,6 +172,9 @@ QVariant PageInfoModel::data(const QModelIndex &index, int role) const
         return info.page;
     case PageIndexRole:
         return info.page - 1;
+    case PageLabelRole:
+        return InterfaceText::get("quran_page_number",
+                                  {{QLatin1String("page"), QuranInfo::getLocalisedString(info.page)}});
     case Qt::DisplayRole:
     case PageTextRole:
         return QuranInfo::getLocalisedString(info.page);
@@ -194,6 +197,7 @@ QHash<int, QByteArray> PageInfoModel::roleNames() const
         {PageRole, "page"},
         {PageIndexRole, "pageIndex"},
         {PageTextRole, "pageText"},
+        {PageLabelRole, "pageLabel"},
         {LabelRole, "label"},
         {PreviewRole, "preview"},
         {StartSuraIndexRole, "startSuraIndex"},

@@ -40,6 +40,7 @@ public:
         PreviewRole, // the first characters of the page's first verse
         StartSuraIndexRole,
         StartAyahIndexRole,
+        PageLabelRole, // "Page n", in the interface language
     };
     Q_ENUM(Role)
 

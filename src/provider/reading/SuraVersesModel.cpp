@@ -66,6 +66,7 @@ QHash<int, QByteArray> SuraVersesModel::roleNames() const
         {StartsSuraRole, "startsSura"},
         {SuraMeccanRole, "suraMeccan"},
         {SuraAyahCountTextRole, "suraAyahCountText"},
+        {SuraMeaningRole, "suraMeaning"},
         {SuraShowsBismillahRole, "suraShowsBismillah"},
         {SuraTitleRole, "suraTitle"},
     };
@@ -104,7 +105,7 @@ QVariant SuraVersesModel::data(const QModelIndex &index, int role) const
             row.pageMarker = pageStartingAt(row.verse.sura, row.verse.ayah);
         if (role == PageMarkerRole)
             return *row.pageMarker;
-        return *row.pageMarker > 0 ? QuranInfo::getLocalisedString(*row.pageMarker) : QString();
+        return *row.pageMarker > 0 ? pageLabel(*row.pageMarker) : QString();
     }
     case IsFirstRole:
         return index.row() == 0;
@@ -115,7 +116,9 @@ QVariant SuraVersesModel::data(const QModelIndex &index, int role) const
         return sura && sura->type == SuraType::meccan;
     }
     case SuraAyahCountTextRole:
-        return QuranInfo::getLocalisedString(QuranInfo::getAyahCount(row.verse.sura));
+        return ayahCountLabel(row.verse.sura);
+    case SuraMeaningRole:
+        return InterfaceText::get(QByteArray("sura_" + QByteArray::number(row.verse.sura - 1)).constData());
     case SuraShowsBismillahRole:
         return row.verse.sura != 1 && row.verse.sura != 9;
     case SuraTitleRole: {
@@ -246,7 +249,18 @@ int SuraVersesModel::ayahCount() const
 
 QString SuraVersesModel::ayahCountText() const
 {
-    return QuranInfo::getLocalisedString(ayahCount());
+    return ayahCountLabel(m_sura);
+}
+
+QString SuraVersesModel::ayahCountLabel(int sura)
+{
+    return InterfaceText::get("sura_ayah_count",
+                              {{QLatin1String("count"), QuranInfo::getLocalisedString(QuranInfo::getAyahCount(sura))}});
+}
+
+QString SuraVersesModel::pageLabel(int page)
+{
+    return InterfaceText::get("quran_page_number", {{QLatin1String("page"), QuranInfo::getLocalisedString(page)}});
 }
 
 void SuraVersesModel::setLoading(bool loading)

@@ -42,6 +42,8 @@ class SuraVersesModel : public QAbstractListModel, public QQmlParserStatus
     Q_PROPERTY(int sura READ sura WRITE setSura NOTIFY suraChanged)
     // 1-based mushaf page of the installed script; 0 reads the sura instead.
     Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
+    // "Page n" of that page; empty for a sura.
+    Q_PROPERTY(QString pageLabel READ pageLabel NOTIFY pageChanged)
     // Stored name of the Arabic typeface and the script: the verse text is adapted to them.
     Q_PROPERTY(QString arabicFont READ arabicFont WRITE setArabicFont NOTIFY arabicFontChanged)
     Q_PROPERTY(int quranScript READ quranScript WRITE setQuranScript NOTIFY quranScriptChanged)
@@ -85,6 +87,8 @@ public:
         SuraAyahCountTextRole,
         SuraShowsBismillahRole,
         SuraTitleRole,
+        // What the sura's name means, in the interface language.
+        SuraMeaningRole,
     };
     Q_ENUM(Role)
 
@@ -105,6 +109,7 @@ public:
     [[nodiscard]] int sura() const { return m_sura; }
     void setSura(int sura);
     [[nodiscard]] int page() const { return m_page; }
+    [[nodiscard]] QString pageLabel() const { return m_page > 0 ? pageLabel(m_page) : QString(); }
     void setPage(int page);
     [[nodiscard]] QString arabicFont() const { return m_arabicFontName; }
     void setArabicFont(const QString &storedName);
@@ -157,6 +162,9 @@ public:
     // The gloss of each word position 1..wordCount: the first row for that position,
     // empty when there is none.
     [[nodiscard]] static QStringList glossesFor(qsizetype wordCount, const QList<Word> &rows);
+    // "Ayahs: 7" and "Page 3", in the interface language and its digits.
+    [[nodiscard]] static QString ayahCountLabel(int sura);
+    [[nodiscard]] static QString pageLabel(int page);
     // The page number when the verse opens a mushaf page in the installed script, else 0.
     [[nodiscard]] static int pageStartingAt(int sura, int ayah);
 

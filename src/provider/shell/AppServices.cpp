@@ -16,6 +16,7 @@
 #include "provider/reading/SurahProvider.h"
 #include "provider/settings/ThemeProvider.h"
 #include "provider/settings/UserDataProvider.h"
+#include "provider/shell/Routes.h"
 #include "repository/db/DbWorker.h"
 #include "util/analytics/AnalyticsManager.h"
 #include "util/quran/QuranData.h"
@@ -45,6 +46,7 @@ AppServices::~AppServices()
     m_theme.reset();
     m_worker.reset();
     m_fonts.reset();
+    m_routes.reset();
     m_analytics.reset();
     m_urlOpener.reset();
     if (m_translator)
@@ -81,10 +83,12 @@ void AppServices::createPlatform(const Options &options)
     (void)m_fonts->family(
         m_prefs->getString(QLatin1String(UserDataProvider::kArabicFont)).value_or(QStringLiteral("HAFS")));
 
-    m_urlOpener = std::make_unique<UrlOpener>();
+    m_urlOpener = std::make_unique<UrlOpener>(UrlOpener::Handler {}, nullptr);
     UrlOpener::setQmlInstance(m_urlOpener.get());
     m_analytics = std::make_unique<AnalyticsManager>(DeploymentSettings::current());
     AnalyticsManager::setQmlInstance(m_analytics.get());
+    m_routes = std::make_unique<Routes>(nullptr);
+    Routes::setQmlInstance(m_routes.get());
 }
 
 void AppServices::createStateObjects()

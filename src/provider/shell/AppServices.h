@@ -14,6 +14,7 @@ class FontRegistry;
 class Localization;
 class PreferenceStore;
 class QQmlEngine;
+class Routes;
 class ScrollProvider;
 class SurahProvider;
 class ThemeProvider;
@@ -54,6 +55,7 @@ public:
     [[nodiscard]] FontRegistry &fonts() const { return *m_fonts; }
     [[nodiscard]] UrlOpener &urlOpener() const { return *m_urlOpener; }
     [[nodiscard]] AnalyticsManager &analytics() const { return *m_analytics; }
+    [[nodiscard]] Routes &routes() const { return *m_routes; }
     [[nodiscard]] DbWorker &worker() const { return *m_worker; }
     [[nodiscard]] ThemeProvider &theme() const { return *m_theme; }
     [[nodiscard]] AudioProvider &audio() const { return *m_audio; }
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<FontRegistry> m_fonts;
     std::unique_ptr<UrlOpener> m_urlOpener;
     std::unique_ptr<AnalyticsManager> m_analytics;
+    std::unique_ptr<Routes> m_routes;
     // The state objects, in the order they are made; they live until the root goes.
     std::unique_ptr<DbWorker> m_worker;
     std::unique_ptr<ThemeProvider> m_theme;

@@ -5,9 +5,6 @@
 #include "util/analytics/AnalyticsManager.h"
 #include "util/analytics/MakerLinks.h"
 
-#include <QDirIterator>
-#include <QHash>
-
 #include <cmath>
 
 namespace {
@@ -16,41 +13,26 @@ const QString kHomeViewed = QStringLiteral("Home Viewed");
 struct AreaInfo {
     const char *label;
     const char *icon;
-    const char *screen; // file name of the area's screen in the views module
+    const char *route; // the name the views module declares the area's screen under
 };
 
 AreaInfo areaInfo(HomeNavigation::Area area)
 {
     switch (area) {
     case HomeNavigation::SuraList:
-        return {"Home", "home", "HomeSuraListPage.qml"};
+        return {"Home", "home", "area/home"};
     case HomeNavigation::Notifications:
-        return {"Notification", "notifications", "NotificationPage.qml"};
+        return {"Notification", "notifications", "area/notifications"};
     case HomeNavigation::Search:
-        return {"Search", "search", "SearchPage.qml"};
+        return {"Search", "search", "area/search"};
     case HomeNavigation::Library:
-        return {"Library", "bookmark", "Library.qml"};
+        return {"Library", "bookmark", "area/library"};
     case HomeNavigation::DailyAyah:
-        return {"Daily SuraAyah", "today", "AyahOfTheDayPage.qml"};
+        return {"Daily SuraAyah", "today", "area/dailyAyah"};
     }
     return {"", "", ""};
 }
 
-// The screens of the areas are found by file name wherever their area keeps them, so an
-// area appears in the rail and the bar as soon as its screen is built in.
-QString findScreen(const QString &fileName)
-{
-    static const QHash<QString, QString> screens = [] {
-        QHash<QString, QString> found;
-        QDirIterator it(QStringLiteral(":/Quran/Ui/pages"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            found.insert(path.section(QLatin1Char('/'), -1), QStringLiteral("qrc") + path);
-        }
-        return found;
-    }();
-    return screens.value(fileName);
-}
 } // namespace
 
 HomeNavigation::HomeNavigation(QObject *parent)
@@ -83,7 +65,12 @@ void HomeNavigation::setRoutes(Routes *routes)
 {
     if (m_routes == routes)
         return;
+    if (m_routes)
+        disconnect(m_routes, nullptr, this, nullptr);
     m_routes = routes;
+    // The areas on offer follow the screens the views declare.
+    if (m_routes)
+        connect(m_routes, &Routes::screensChanged, this, &HomeNavigation::routesChanged);
     Q_EMIT routesChanged();
 }
 
@@ -114,14 +101,19 @@ HomeNavigation::Area HomeNavigation::areaAt(int index, bool wide)
     }
 }
 
-QString HomeNavigation::areaUrl(Area area)
+QString HomeNavigation::areaRoute(Area area)
 {
-    return findScreen(QString::fromLatin1(areaInfo(area).screen));
+    return QString::fromLatin1(areaInfo(area).route);
 }
 
-bool HomeNavigation::isAreaAvailable(Area area)
+QString HomeNavigation::areaUrl(Area area) const
 {
-    return !areaUrl(area).isEmpty();
+    return m_routes ? m_routes->screen(areaRoute(area)).toString() : QString();
+}
+
+bool HomeNavigation::isAreaAvailable(Area area) const
+{
+    return m_routes && m_routes->hasScreen(areaRoute(area));
 }
 
 QVariantList HomeNavigation::destinations(bool wide) const

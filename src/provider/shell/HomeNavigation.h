@@ -58,10 +58,12 @@ public:
     // The area at a home index in a layout; index 1 is notifications on wide windows
     // and search on narrow ones.
     [[nodiscard]] static Area areaAt(int index, bool wide);
-    // Address of an area's screen in the views module.
-    [[nodiscard]] static QString areaUrl(Area area);
-    // An area is offered only once its screen is part of the build.
-    [[nodiscard]] static bool isAreaAvailable(Area area);
+    // The route name the views declare an area's screen under ("area/home", ...).
+    [[nodiscard]] static QString areaRoute(Area area);
+    // Address of an area's screen as the views declared it; empty without one.
+    [[nodiscard]] QString areaUrl(Area area) const;
+    // An area is offered only once the views declare its screen.
+    [[nodiscard]] bool isAreaAvailable(Area area) const;
     // The destinations of a layout in index order: {index, area, label, icon, url, available}.
     Q_INVOKABLE QVariantList destinations(bool wide) const;
     // The area shown for the selected index: its own when available, else the sura list,

@@ -1,5 +1,7 @@
 #include "provider/shell/Routes.h"
 
+#include "platform/system/LogCategories.h"
+
 #include <QJSEngine>
 #include <QQmlEngine>
 
@@ -18,14 +20,31 @@ Routes *Routes::create(QQmlEngine *engine, QJSEngine *)
     return qmlInstance();
 }
 
+void Routes::declare(const QString &name, const QUrl &screen)
+{
+    m_screens.insert(name, screen);
+    Q_EMIT screensChanged();
+}
+
 void Routes::openRoute(const QVariant &screen, const QVariantMap &properties, const QString &name)
 {
     Q_EMIT routeRequested(screen, properties, name);
 }
 
+bool Routes::openNamed(const QString &name, const QVariantMap &properties)
+{
+    const QUrl url = screen(name);
+    if (url.isEmpty()) {
+        qCWarning(lcApp).noquote() << "No screen is declared for" << name;
+        return false;
+    }
+    openRoute(url, properties, name);
+    return true;
+}
+
 void Routes::pushSettingsPage()
 {
-    openRoute(QString::fromLatin1(kSettingsUrl));
+    openNamed(QLatin1String(kSettings));
 }
 
 void Routes::openVerseList(int suraIndex, int ayahIndex, const QString &searchText)
@@ -33,12 +52,12 @@ void Routes::openVerseList(int suraIndex, int ayahIndex, const QString &searchTe
     QVariantMap properties {{QStringLiteral("suraIndex"), suraIndex}, {QStringLiteral("ayahIndex"), ayahIndex}};
     if (!searchText.isEmpty())
         properties.insert(QStringLiteral("searchText"), searchText);
-    openRoute(QString::fromLatin1(kVerseListUrl), properties);
+    openNamed(QLatin1String(kVerseList), properties);
 }
 
 void Routes::openPage(int pageIndex)
 {
-    openRoute(QString::fromLatin1(kPageViewUrl), {{QStringLiteral("pageIndex"), std::max(pageIndex, 0)}});
+    openNamed(QLatin1String(kPageView), {{QStringLiteral("pageIndex"), std::max(pageIndex, 0)}});
 }
 
 void Routes::back()

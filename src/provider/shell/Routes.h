@@ -2,8 +2,10 @@
 
 #include "platform/system/QmlSingleton.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -12,8 +14,10 @@ class QJSEngine;
 class QQmlEngine;
 
 // Opens the secondary screens as full pages on top of the current one. Screens ask for
-// a page here; the application frame owns the page stack and performs the push, so any
-// view (or C++ object) can navigate without holding a reference to the frame.
+// a page here by its name; the application frame owns the page stack and performs the
+// push, so any view (or C++ object) can navigate without holding a reference to the
+// frame. Which file shows a name is declared by the views module (declare()), so the
+// core never names a view's file.
 class Routes : public QObject, public QmlSingleton<Routes>
 {
     Q_OBJECT
@@ -21,19 +25,29 @@ class Routes : public QObject, public QmlSingleton<Routes>
     QML_SINGLETON
 
 public:
-    // The reading views, by their address in the views module.
-    static constexpr const char *kVerseListUrl = "qrc:/Quran/Ui/pages/reading/SuraReadingView.qml";
-    static constexpr const char *kPageViewUrl = "qrc:/Quran/Ui/pages/reading/PageReadingView.qml";
-    static constexpr const char *kSettingsUrl = "qrc:/Quran/Ui/pages/settings/SettingsPage.qml";
+    // The names of the screens the core opens.
+    static constexpr const char *kVerseList = "verseList";
+    static constexpr const char *kPageView = "pageView";
+    static constexpr const char *kSettings = "settings";
 
+    // No default argument: a default constructor would make QML build its own instance
+    // instead of asking create() for the root's.
     explicit Routes(QObject *parent);
     ~Routes() override;
 
     // The instance the root made, else one owned by the engine (view tests).
     static Routes *create(QQmlEngine *engine, QJSEngine *);
 
+    // Where the screen of a name lives; declared again, the last address wins.
+    void declare(const QString &name, const QUrl &screen);
+    // The declared address of a name; empty when none was declared.
+    [[nodiscard]] Q_INVOKABLE QUrl screen(const QString &name) const { return m_screens.value(name); }
+    [[nodiscard]] bool hasScreen(const QString &name) const { return m_screens.contains(name); }
+
     // screen: a Component or the address of a QML file; the previous page keeps its state.
     Q_INVOKABLE void openRoute(const QVariant &screen, const QVariantMap &properties = {}, const QString &name = {});
+    // Opens the screen declared for name; nothing (and a warning) when none was.
+    Q_INVOKABLE bool openNamed(const QString &name, const QVariantMap &properties = {});
     Q_INVOKABLE void pushSettingsPage();
     // The verse list at a sura and ayah, both from 0.
     Q_INVOKABLE void openVerseList(int suraIndex, int ayahIndex, const QString &searchText = {});
@@ -45,4 +59,8 @@ public:
 Q_SIGNALS:
     void routeRequested(const QVariant &screen, const QVariantMap &properties, const QString &name);
     void backRequested();
+    void screensChanged();
+
+private:
+    QHash<QString, QUrl> m_screens;
 };

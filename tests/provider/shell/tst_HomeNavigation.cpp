@@ -121,6 +121,11 @@ TEST_F(HomeNavigationTest, SelectingAnAreaKeepsTheIndexAndReportsAllButTheSuraLi
 
 TEST_F(HomeNavigationTest, AGridTapIsReportedAndOpensItsView)
 {
+    // The screens a views module would declare.
+    const QUrl verseList(QStringLiteral("qrc:/views/Verses.qml"));
+    const QUrl pageView(QStringLiteral("qrc:/views/Pages.qml"));
+    routes.declare(QLatin1String(Routes::kVerseList), verseList);
+    routes.declare(QLatin1String(Routes::kPageView), pageView);
     QSignalSpy opened(&routes, &Routes::routeRequested);
     nav.openSura(2);
     nav.openPage(3);
@@ -134,31 +139,41 @@ TEST_F(HomeNavigationTest, AGridTapIsReportedAndOpensItsView)
                   {QStringLiteral("Page Viewed"), QStringLiteral("Page Viewed"), QStringLiteral(R"({"page":"3"})")},
               }));
     ASSERT_EQ(opened.size(), 2);
-    const QString verseList = QString::fromLatin1(Routes::kVerseListUrl);
-    EXPECT_EQ(opened[0][0].toString(), verseList);
+    EXPECT_EQ(opened[0][0].toUrl(), verseList);
+    EXPECT_EQ(opened[0][2].toString(), QLatin1String(Routes::kVerseList));
     EXPECT_EQ(opened[0][1].toMap(), (QVariantMap {{QStringLiteral("suraIndex"), 1}, {QStringLiteral("ayahIndex"), 0}}));
-    EXPECT_EQ(opened[1][0].toString(), QString::fromLatin1(Routes::kPageViewUrl));
+    EXPECT_EQ(opened[1][0].toUrl(), pageView);
     EXPECT_EQ(opened[1][1].toMap(), (QVariantMap {{QStringLiteral("pageIndex"), 2}}));
 }
 
 TEST_F(HomeNavigationTest, AnAreaWithoutItsScreenShowsTheSuraListAndIsNotOffered)
 {
-    // This test binary carries no views, so no area's screen is built in.
+    // No views declared any area's screen yet.
     EXPECT_EQ(nav.shownArea(2, true), HomeNavigation::SuraList);
     const QVariantList destinations = nav.destinations(false);
     ASSERT_EQ(destinations.size(), 4);
     EXPECT_EQ(destinations[1].toMap().value(QStringLiteral("label")).toString(), QStringLiteral("Search"));
     EXPECT_EQ(destinations[3].toMap().value(QStringLiteral("label")).toString(), QStringLiteral("Daily SuraAyah"));
     EXPECT_FALSE(destinations[2].toMap().value(QStringLiteral("available")).toBool());
+
+    QSignalSpy offered(&nav, &HomeNavigation::routesChanged);
+    routes.declare(HomeNavigation::areaRoute(HomeNavigation::Library), QUrl(QStringLiteral("qrc:/views/Library.qml")));
+    EXPECT_EQ(offered.count(), 1) << "the areas on offer follow the declared screens";
+    EXPECT_EQ(nav.shownArea(2, true), HomeNavigation::Library);
+    EXPECT_TRUE(nav.destinations(true)[2].toMap().value(QStringLiteral("available")).toBool());
+    EXPECT_EQ(nav.urlOf(HomeNavigation::Library), QStringLiteral("qrc:/views/Library.qml"));
+    EXPECT_FALSE(routes.openNamed(QStringLiteral("nowhere")));
 }
 
 TEST(HomeNavigationLinks, RailLogosOpenTheMakersSiteOrAreHidden)
 {
     QList<QUrl> opened;
-    UrlOpener opener([&](const QUrl &url) {
-        opened.append(url);
-        return true;
-    });
+    UrlOpener opener(
+        [&](const QUrl &url) {
+            opened.append(url);
+            return true;
+        },
+        nullptr);
     const DeploymentSettings saved = DeploymentSettings::current();
     DeploymentSettings settings = DeploymentSettings::defaults();
     settings.makerSiteUrl = QStringLiteral("https://maker.example");

@@ -28,10 +28,12 @@ class OpenerSpy
 {
 public:
     explicit OpenerSpy(bool result)
-        : opener([this, result](const QUrl &url) {
-            opened.append(url);
-            return result;
-        })
+        : opener(
+            [this, result](const QUrl &url) {
+                opened.append(url);
+                return result;
+            },
+            nullptr)
     { }
     QList<QUrl> opened;
     UrlOpener opener;
@@ -76,6 +78,7 @@ TEST(LunchURL, FailureGivesTheMessage)
     OpenerSpy refusing(false);
     EXPECT_EQ(LunchURL::urlLaunch(refusing.opener, QStringLiteral("https://maker.example/")),
               QStringLiteral("Could not launch https://maker.example/"));
-    EXPECT_EQ(LunchURL::urlLaunch(refusing.opener, QStringLiteral("no address")), QStringLiteral("Could not launch no address"));
+    EXPECT_EQ(LunchURL::urlLaunch(refusing.opener, QStringLiteral("no address")),
+              QStringLiteral("Could not launch no address"));
     EXPECT_EQ(refusing.opened.size(), 1) << "an address that cannot be opened is not tried";
 }

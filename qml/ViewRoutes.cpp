@@ -1,0 +1,21 @@
+#include "ViewRoutes.h"
+
+#include "provider/shell/Routes.h"
+
+#include <QUrl>
+
+void ViewRoutes::declare(Routes &routes)
+{
+    static constexpr struct {
+        const char *name;
+        const char *screen;
+    } kScreens[] = {
+        {Routes::kVerseList, "qrc:/Quran/Ui/pages/reading/SuraReadingView.qml"},
+        {Routes::kPageView, "qrc:/Quran/Ui/pages/reading/PageReadingView.qml"},
+        // The home areas; an area without a line here is not offered yet.
+        {"area/home", "qrc:/Quran/Ui/pages/home/HomeSuraListPage.qml"},
+        {"area/dailyAyah", "qrc:/Quran/Ui/pages/home/AyahOfTheDayPage.qml"},
+    };
+    for (const auto &entry : kScreens)
+        routes.declare(QString::fromLatin1(entry.name), QUrl(QString::fromLatin1(entry.screen)));
+}
