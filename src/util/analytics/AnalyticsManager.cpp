@@ -32,7 +32,9 @@ AnalyticsManager &AnalyticsManager::monitor()
 {
     if (!g_shared) {
         // Owned by the application object so its network client goes before Qt shuts down.
-        g_shared = new AnalyticsManager(DeploymentSettings::current(), QCoreApplication::instance());
+        // The root installs one made from its deployment settings; without a root there
+        // is no configuration, so nothing is sent.
+        g_shared = new AnalyticsManager(DeploymentSettings::defaults(), QCoreApplication::instance());
     }
     return *g_shared;
 }

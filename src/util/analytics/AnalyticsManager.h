@@ -25,8 +25,8 @@ public:
     AnalyticsManager(const DeploymentSettings &settings, const QString &osVersionText, QObject *parent = nullptr);
     ~AnalyticsManager() override;
 
-    // The shared instance, made from DeploymentSettings::current() on first use
-    // unless one was installed with setShared.
+    // The shared instance: the one installed with setShared (the root installs one made
+    // from its deployment settings), else one without a server made on first use.
     static AnalyticsManager &monitor();
     // Installs the shared instance (not owned); nullptr goes back to making one on demand.
     static void setShared(AnalyticsManager *manager);

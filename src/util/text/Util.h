@@ -21,9 +21,9 @@ public:
     [[nodiscard]] static QString buildCopyText(int sura, int ayah, const QString &arabicText,
                                                const QList<QPair<QString, QString>> &translations,
                                                const QString &appPageUrl);
-    // Puts the verse with its translations on the clipboard and reports "Ayah Copied";
-    // false when there is no clipboard (nothing is reported then).
-    static bool copyText(const Verse &arabic, const QList<Translation> &translations);
+    // Puts the verse with its translations and the app page address on the clipboard and
+    // reports "Ayah Copied"; false when there is no clipboard (nothing is reported then).
+    static bool copyText(const Verse &arabic, const QList<Translation> &translations, const QString &appPageUrl);
 
     // The text without any of ( ) [ ] { }.
     [[nodiscard]] static QString removeBrackets(const QString &text);

@@ -1,12 +1,12 @@
 #include "audio/AudioProvider.h"
 #include "model/SuraAyah.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/system/AssetLocator.h"
 #include "provider/content/DataProvider.h"
 #include "provider/reading/PageModeViewState.h"
 #include "provider/reading/ScrollProvider.h"
 #include "provider/reading/SurahProvider.h"
 #include "repository/db/DbWorker.h"
+#include "support/BuiltAssets.h"
 #include "support/TempProfile.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
@@ -35,7 +35,7 @@ class PageModeViewStateTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(AssetLocator::assetPath(QStringLiteral("quran.db"))))
+        if (!QFile::exists(builtAssetPath(QStringLiteral("quran.db"))))
             GTEST_SKIP() << "shipped databases are not built";
         QuranData::installScript(QuranScript::uthmani);
         state.setDataProvider(&data);
@@ -61,7 +61,7 @@ protected:
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
     DbWorker worker;
-    DataProvider data {&prefs, &worker};
+    DataProvider data {&prefs, &worker, profile.stores()};
     SurahProvider surah {nullptr};
     ScrollProvider scroll {nullptr};
     AudioProvider audio {nullptr};

@@ -1,10 +1,9 @@
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/system/AssetLocator.h"
-#include "platform/system/FileUtil.h"
 #include "platform/system/FontRegistry.h"
 #include "provider/content/DataProvider.h"
 #include "provider/reading/SuraVersesModel.h"
 #include "repository/db/DbWorker.h"
+#include "support/BuiltAssets.h"
 #include "support/TempProfile.h"
 #include "util/quran/QuranData.h"
 
@@ -73,7 +72,7 @@ TEST(SuraVersesModelWords, TextIsAdaptedToTheFontBeforeSplitting)
 // The stored text writes open fathatan as U+0657, where only the KFGQPC face draws it.
 TEST(SuraVersesModelWords, MarksFollowTheFaceTheFontIsDrawnWith)
 {
-    FontRegistry fonts(AssetLocator::assetPath(QStringLiteral("fonts")));
+    FontRegistry fonts(builtAssetPath(QStringLiteral("fonts")));
     const QString text = QStringLiteral("عَلِيمًا") + QChar(0x0657);
     const QString hafs = SuraVersesModel::splitWords(text, ArabicFont::hafs, QuranScript::uthmani, &fonts).value(0);
     const QString amiri = SuraVersesModel::splitWords(text, ArabicFont::amiri, QuranScript::uthmani, &fonts).value(0);
@@ -223,7 +222,7 @@ class SuraVersesModelLoading : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(AssetLocator::assetPath(QStringLiteral("quran.db"))))
+        if (!QFile::exists(builtAssetPath(QStringLiteral("quran.db"))))
             GTEST_SKIP() << "shipped databases are not built";
         QuranData::installScript(QuranScript::uthmani);
     }
@@ -259,7 +258,7 @@ protected:
 
 TEST_F(SuraVersesModelLoading, WaitsForTheContentStateThenReadsTheSura)
 {
-    DataProvider data(&prefs, &worker);
+    DataProvider data(&prefs, &worker, profile.stores());
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     open(model, data, 1);
@@ -277,7 +276,7 @@ TEST_F(SuraVersesModelLoading, WaitsForTheContentStateThenReadsTheSura)
 TEST_F(SuraVersesModelLoading, WithoutAWordDatabaseTheVersesStillRead)
 {
     prefs.setString(QStringLiteral("CURRENT_WORDBYWORD"), QStringLiteral("words_zz.db"));
-    DataProvider data(&prefs, &worker);
+    DataProvider data(&prefs, &worker, profile.stores());
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     open(model, data, 112);
@@ -289,7 +288,7 @@ TEST_F(SuraVersesModelLoading, WithoutAWordDatabaseTheVersesStillRead)
 
 TEST_F(SuraVersesModelLoading, APageListsItsVersesWithTheHeadsOfTheSurasThatBeginOnIt)
 {
-    DataProvider data(&prefs, &worker);
+    DataProvider data(&prefs, &worker, profile.stores());
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     openPage(model, data, 604); // 112:1 - 114:6
@@ -323,7 +322,7 @@ TEST_F(SuraVersesModelLoading, APageListsItsVersesWithTheHeadsOfTheSurasThatBegi
 
 TEST_F(SuraVersesModelLoading, TheFirstPageHasNoBismillahAboveItsFirstVerse)
 {
-    DataProvider data(&prefs, &worker);
+    DataProvider data(&prefs, &worker, profile.stores());
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     openPage(model, data, 1);

@@ -34,7 +34,7 @@ protected:
 
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
-    UserDataProvider userData {&prefs};
+    UserDataProvider userData {&prefs, profile.path()};
     SurahProvider surah {nullptr};
     ScrollProvider scroll {nullptr};
     AudioProvider audio {nullptr};
