@@ -19,10 +19,12 @@ RootApp::~RootApp()
     m_services.reset();
 }
 
-bool RootApp::start(const QString &systemLocaleName)
+bool RootApp::start(const QString &systemLocaleName, const QString &profileDir, FileLogger *fileLog)
 {
     AppServices::Options options;
     options.systemLocale = systemLocaleName;
+    options.profileDir = profileDir;
+    options.fileLog = fileLog;
     m_services = std::make_unique<AppServices>(options);
     ViewRoutes::declare(m_services->routes());
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 class AppServices;
+class FileLogger;
 class QQmlApplicationEngine;
 
 // The application: the services of the composition root and the engine that shows
@@ -18,8 +19,10 @@ public:
     explicit RootApp(QObject *parent = nullptr);
     ~RootApp() override;
 
-    // Prepares language, script and state objects; returns false when the frame failed to load.
-    bool start(const QString &systemLocaleName);
+    // Prepares language, script and state objects in the profile directory (empty for
+    // the default one), writing the file log to fileLog; returns false when the frame
+    // failed to load.
+    bool start(const QString &systemLocaleName, const QString &profileDir, FileLogger *fileLog);
 
     [[nodiscard]] AppServices *services() const { return m_services.get(); }
     [[nodiscard]] QQmlApplicationEngine *engine() const { return m_engine.get(); }

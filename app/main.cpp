@@ -1,6 +1,6 @@
 #include "RootApp.h"
+#include "platform/system/AppPaths.h"
 #include "platform/system/FileLogger.h"
-#include "platform/system/FileUtil.h"
 #include "platform/system/LaunchOptions.h"
 #include "platform/system/StartupReport.h"
 
@@ -43,17 +43,17 @@ int main(int argc, char *argv[])
                                   QStringLiteral("n"));
     parser.addOptions({sura, ayah, search, tajweed, page});
     parser.process(app);
-    if (parser.isSet(profile))
-        FileUtil::setAppSupportDirOverride(parser.value(profile));
     LaunchOptions launch(parser.value(sura).toInt(), parser.value(ayah).toInt(), parser.value(search),
                          parser.isSet(tajweed));
     launch.setPage(parser.value(page).toInt());
     LaunchOptions::setQmlInstance(&launch);
 
-    FileLogger::shared().println(QStringLiteral("Starting ") + QGuiApplication::applicationVersion());
+    // The log of this run lives beside the executable, whichever profile it uses.
+    FileLogger fileLog(AppPaths::executableDir());
+    fileLog.println(QStringLiteral("Starting ") + QGuiApplication::applicationVersion());
 
     RootApp root;
-    if (!root.start(QLocale::system().name()))
+    if (!root.start(QLocale::system().name(), parser.value(profile), &fileLog))
         return 1;
     StartupReport::installIfRequested(root.engine());
     return QGuiApplication::exec();

@@ -1,7 +1,7 @@
 // Costs of preparing verse text for display: the per-font fixes, the tajweed colouring
 // of every word and the shaping of coloured words, over sura 2 (286 verses, about 6,100
 // words) read from the built quran.db and quran_indo.db.
-#include "platform/system/AssetLocator.h"
+#include "platform/system/AppPaths.h"
 #include "platform/system/FontRegistry.h"
 #include "util/arabic/ArabicUtils.h"
 #include "util/arabic/ArabicWordLayout.h"
@@ -33,13 +33,13 @@ QStringList sura2(const QString &database)
 
 const QStringList &uthmaniSura2()
 {
-    static const QStringList verses = sura2(AssetLocator::assetPath(QStringLiteral("quran.db")));
+    static const QStringList verses = sura2(AppPaths::resolve().assetPath(QStringLiteral("quran.db")));
     return verses;
 }
 
 const QStringList &indopakSura2()
 {
-    static const QStringList verses = sura2(AssetLocator::assetPath(QStringLiteral("quran_indo.db")));
+    static const QStringList verses = sura2(AppPaths::resolve().assetPath(QStringLiteral("quran_indo.db")));
     return verses;
 }
 
@@ -102,7 +102,7 @@ void BM_ShapeWordsSura2(benchmark::State &state)
 {
     if (!haveText(state, uthmaniSura2()))
         return;
-    static FontRegistry fonts(AssetLocator::assetPath(QStringLiteral("fonts")));
+    static FontRegistry fonts(AppPaths::resolve().assetPath(QStringLiteral("fonts")));
     QFont font(fonts.family(ArabicFont::hafs));
     font.setPixelSize(28);
     const bool tajweed = state.range(0) != 0;

@@ -3,8 +3,8 @@
 // tajweed colours, and cleaning a tafsir's markup. The frame timings of the whole list
 // come from bench_reading_frames, which drives real frames.
 // Run from bin/ so the assets are found (or set QURAN_ASSETS_DIR).
-#include "platform/system/AssetLocator.h"
-#include "platform/system/FileUtil.h"
+#include "platform/system/AppPaths.h"
+#include "platform/system/DeploymentSettings.h"
 #include "platform/system/FontRegistry.h"
 #include "provider/reading/SuraVersesModel.h"
 #include "repository/content/QuranRepository.h"
@@ -31,12 +31,18 @@ struct Sura2 {
 
     Sura2()
     {
-        FileUtil::setAppSupportDirOverride(profile.path());
-        if (QFile::exists(AssetLocator::assetPath(QStringLiteral("quran.db")))) {
-            QuranRepository repo;
+        const AppPaths paths = AppPaths::resolve(profile.path());
+        if (QFile::exists(paths.assetPath(QStringLiteral("quran.db")))) {
+            QuranRepository repo(StoreEnvironment {
+                .databasesDir = paths.dirDatabases(),
+                .filesDir = paths.dirFiles(),
+                .assetsDir = paths.assetsDir(),
+                .databaseKey = DeploymentSettings::defaults().databaseKey,
+                .fileLog = nullptr,
+            });
             verses = repo.getVerses(2);
         }
-        FontRegistry fonts(AssetLocator::assetPath(QStringLiteral("fonts")));
+        FontRegistry fonts(paths.assetPath(QStringLiteral("fonts")));
         family = fonts.family(ArabicFont::hafs);
     }
 };

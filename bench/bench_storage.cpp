@@ -1,7 +1,7 @@
 // Costs of the store reads behind the reading views and search, on the shipped databases.
 // Run from bin/ so the assets are found (or set QURAN_ASSETS_DIR).
-#include "platform/system/AssetLocator.h"
-#include "platform/system/FileUtil.h"
+#include "platform/system/AppPaths.h"
+#include "platform/system/DeploymentSettings.h"
 #include "repository/content/QuranRepository.h"
 #include "repository/content/TranslationRepository.h"
 #include "repository/content/WordRepository.h"
@@ -15,10 +15,24 @@
 #include <vector>
 
 namespace {
+// Stores kept in profileDir that copy from the built assets.
+StoreEnvironment storesIn(const QString &profileDir)
+{
+    const AppPaths paths = AppPaths::resolve(profileDir);
+    return StoreEnvironment {
+        .databasesDir = paths.dirDatabases(),
+        .filesDir = paths.dirFiles(),
+        .assetsDir = paths.assetsDir(),
+        .databaseKey = DeploymentSettings::defaults().databaseKey,
+        .fileLog = nullptr,
+    };
+}
+
 bool assetsPresent(benchmark::State &state)
 {
+    const AppPaths paths = AppPaths::resolve();
     for (const char *name : {"quran.db", "en_sahih.db", "words_en.db"}) {
-        if (!QFile::exists(AssetLocator::assetPath(QString::fromLatin1(name)))) {
+        if (!QFile::exists(paths.assetPath(QString::fromLatin1(name)))) {
             state.SkipWithError("assets are not built");
             return false;
         }
@@ -37,23 +51,22 @@ Translations sahih()
 // The stores a reading view uses, opened (and copied on this first use) once.
 struct Stores {
     QTemporaryDir profile;
-    QuranRepository quran;
+    StoreEnvironment environment {storesIn(profile.path())};
+    QuranRepository quran {environment};
     std::vector<std::unique_ptr<TranslationRepository>> translations;
-    WordRepository words;
+    WordRepository words {environment};
 
     explicit Stores(int translationCount)
     {
-        FileUtil::setAppSupportDirOverride(profile.path());
         // Three selected translations; only one ships, so the same file serves three stores,
         // each with its own connection as three different files would have.
         for (int i = 0; i < translationCount; ++i)
-            translations.push_back(std::make_unique<TranslationRepository>(sahih()));
+            translations.push_back(std::make_unique<TranslationRepository>(environment, sahih()));
         (void)quran.database();
         for (auto &t : translations)
             (void)t->database();
         (void)words.database();
     }
-    ~Stores() { FileUtil::setAppSupportDirOverride(QString()); }
 };
 } // namespace
 
@@ -147,10 +160,8 @@ static void BM_FirstOpenCopiesQuranDb(benchmark::State &state)
         return;
     for (auto _ : state) {
         QTemporaryDir profile;
-        FileUtil::setAppSupportDirOverride(profile.path());
-        QuranRepository quran;
+        QuranRepository quran(storesIn(profile.path()));
         benchmark::DoNotOptimize(quran.database());
-        FileUtil::setAppSupportDirOverride(QString());
     }
 }
 BENCHMARK(BM_FirstOpenCopiesQuranDb)->Unit(benchmark::kMillisecond);

@@ -4,8 +4,7 @@
 
 #include "model/Translations.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/system/AssetLocator.h"
-#include "platform/system/FileUtil.h"
+#include "platform/system/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,9 +19,9 @@
 
 namespace {
 
-bool installTranslation(const QString &fileName, const QString &filehost)
+bool installTranslation(const QString &fileName, const AppPaths &paths, const QString &filehost)
 {
-    QFile catalogue(AssetLocator::assetPath(QStringLiteral("translation_listv2.json")));
+    QFile catalogue(paths.assetPath(QStringLiteral("translation_listv2.json")));
     if (!catalogue.open(QIODevice::ReadOnly))
         return false;
     const QJsonArray entries = QJsonDocument::fromJson(catalogue.readAll()).array();
@@ -30,9 +29,8 @@ bool installTranslation(const QString &fileName, const QString &filehost)
         const Translations entry = Translations::fromJson(value.toObject());
         if (entry.fileName != fileName)
             continue;
-        FileUtil::createDirIfNotExists(FileUtil::dirDatabases());
         return QFile::copy(QDir(filehost).filePath(QStringLiteral("v1/quran/static/translation-db/%1").arg(entry.id)),
-                           entry.getFilePath(FileUtil::dirDatabases()));
+                           entry.getFilePath(paths.dirDatabases()));
     }
     return false;
 }
@@ -172,8 +170,9 @@ ReadingSession::ReadingSession(const Options &options)
     setup.profileDir = profile.path();
     setup.seedPreferences = [&](PreferenceStore &prefs) {
         if (options.translations >= 2) {
-            const QString filehost = QDir(AssetLocator::assetsDir()).filePath(QStringLiteral("../../filehost"));
-            if (!installTranslation(QStringLiteral("ur_maududi"), filehost))
+            const AppPaths paths = AppPaths::resolve(profile.path());
+            const QString filehost = QDir(paths.assetsDir()).filePath(QStringLiteral("../../filehost"));
+            if (!installTranslation(QStringLiteral("ur_maududi"), paths, filehost))
                 std::fprintf(stderr, "could not install the second translation from %s\n", qPrintable(filehost));
             prefs.setStringList(QStringLiteral("translations"),
                                 {QStringLiteral("en_sahih"), QStringLiteral("ur_maududi")});

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/system/AssetLocator.h"
 #include "repository/db/SqliteDatabase.h"
+#include "support/BuiltAssets.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -54,16 +54,16 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-// Points the asset lookup at a directory of its own for one test.
+// An assets folder of a test's own, for stores made with its path.
 class TempAssets
 {
 public:
-    TempAssets() { AssetLocator::setAssetsDirOverride(m_dir.path()); }
-    ~TempAssets() { AssetLocator::setAssetsDirOverride(QString()); }
+    TempAssets() = default;
 
     TempAssets(const TempAssets &) = delete;
     TempAssets &operator=(const TempAssets &) = delete;
 
+    [[nodiscard]] QString path() const { return m_dir.path(); }
     [[nodiscard]] QString filePath(const QString &name) const { return m_dir.filePath(name); }
 
 private:
@@ -95,6 +95,6 @@ inline void writeVersesDatabase(const QString &path, int userVersion, const QStr
 // Skips the test when the asset builder has not produced the asset.
 #define REQUIRE_ASSET(name)                                                                                            \
     do {                                                                                                               \
-        if (!QFile::exists(AssetLocator::assetPath(QStringLiteral(name))))                                             \
+        if (!QFile::exists(builtAssetPath(QStringLiteral(name))))                                                      \
             GTEST_SKIP() << "asset " name " is not built";                                                             \
     } while (false)

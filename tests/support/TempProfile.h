@@ -1,22 +1,41 @@
 #pragma once
 
-#include "platform/system/AssetLocator.h"
-#include "platform/system/FileUtil.h"
+#include "platform/system/AppPaths.h"
+#include "platform/system/DeploymentSettings.h"
+#include "repository/db/StoreEnvironment.h"
+#include "support/BuiltAssets.h"
 
 #include <QTemporaryDir>
 
-// A fresh application-support directory for one test; restored when it goes away.
+// A fresh application-support directory for one test, removed when it goes away. Code
+// under test is handed its paths or its stores' environment; nothing global changes.
 class TempProfile
 {
 public:
-    TempProfile() { FileUtil::setAppSupportDirOverride(m_dir.path()); }
-    ~TempProfile() { FileUtil::setAppSupportDirOverride(QString()); }
+    TempProfile() = default;
 
     TempProfile(const TempProfile &) = delete;
     TempProfile &operator=(const TempProfile &) = delete;
 
     [[nodiscard]] QString path() const { return m_dir.path(); }
     [[nodiscard]] QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+    // The directories of a run in this profile, with the built assets.
+    [[nodiscard]] AppPaths paths() const { return AppPaths(m_dir.path(), builtAssetsDir()); }
+
+    // Stores kept in this profile that copy from assetsDir (the built assets unless a
+    // test brings its own), with the default key and no file log.
+    [[nodiscard]] StoreEnvironment stores(const QString &assetsDir = builtAssetsDir()) const
+    {
+        const AppPaths paths(m_dir.path(), assetsDir);
+        return StoreEnvironment {
+            .databasesDir = paths.dirDatabases(),
+            .filesDir = paths.dirFiles(),
+            .assetsDir = paths.assetsDir(),
+            .databaseKey = DeploymentSettings::defaults().databaseKey,
+            .fileLog = nullptr,
+        };
+    }
 
 private:
     QTemporaryDir m_dir;

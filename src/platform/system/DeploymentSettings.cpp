@@ -1,6 +1,6 @@
 #include "platform/system/DeploymentSettings.h"
 
-#include "platform/system/FileUtil.h"
+#include "platform/system/AppPaths.h"
 #include "platform/system/LogCategories.h"
 
 #include <QDir>
@@ -27,12 +27,6 @@ const Field kFields[] = {
     {"appPageUrl", "QURAN_APP_PAGE_URL", &DeploymentSettings::appPageUrl},
     {"databaseKey", "QURAN_DATABASE_KEY", &DeploymentSettings::databaseKey},
 };
-
-DeploymentSettings &currentSettings()
-{
-    static DeploymentSettings settings = DeploymentSettings::load();
-    return settings;
-}
 } // namespace
 
 DeploymentSettings DeploymentSettings::defaults()
@@ -43,20 +37,20 @@ DeploymentSettings DeploymentSettings::defaults()
     return s;
 }
 
-QString DeploymentSettings::defaultConfigFile()
+QString DeploymentSettings::defaultConfigFile(const AppPaths &paths)
 {
     const QByteArray env = qgetenv("QURAN_CONFIG");
     if (!env.isEmpty())
         return QString::fromLocal8Bit(env);
-    const QString inProfile = QDir(FileUtil::appSupportDir()).filePath(QStringLiteral("config.json"));
+    const QString inProfile = QDir(paths.appSupportDir()).filePath(QStringLiteral("config.json"));
     if (QFileInfo::exists(inProfile))
         return inProfile;
-    return QDir(FileUtil::exeDirPath()).filePath(QStringLiteral("config.json"));
+    return QDir(paths.exeDir()).filePath(QStringLiteral("config.json"));
 }
 
-DeploymentSettings DeploymentSettings::load()
+DeploymentSettings DeploymentSettings::load(const AppPaths &paths)
 {
-    return loadFrom(defaultConfigFile());
+    return loadFrom(defaultConfigFile(paths));
 }
 
 DeploymentSettings DeploymentSettings::loadFrom(const QString &configFile)
@@ -86,14 +80,4 @@ DeploymentSettings DeploymentSettings::loadFrom(const QString &configFile)
             s.*field.member = qEnvironmentVariable(field.env);
     }
     return s;
-}
-
-const DeploymentSettings &DeploymentSettings::current()
-{
-    return currentSettings();
-}
-
-void DeploymentSettings::setCurrent(const DeploymentSettings &settings)
-{
-    currentSettings() = settings;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class AppPaths;
+
 // Where the application talks to: data server, static file host, analytics server,
 // the maker's web pages, and the database key. Read from a JSON configuration file
 // ("config.json" in the application-support directory, else beside the executable,
@@ -22,13 +24,12 @@ public:
 
     // The defaults: no hosts; the keys as the data server and the databases expect them.
     [[nodiscard]] static DeploymentSettings defaults();
-    // Defaults, then the configuration file (if any), then the environment.
-    [[nodiscard]] static DeploymentSettings load();
+    // Defaults, then the configuration file of this run (if any), then the environment.
+    // The composition root loads them once and hands them to whoever talks to a server.
+    [[nodiscard]] static DeploymentSettings load(const AppPaths &paths);
     // Defaults, then the given file, then the environment.
     [[nodiscard]] static DeploymentSettings loadFrom(const QString &configFile);
-    [[nodiscard]] static QString defaultConfigFile();
-
-    // The process-wide settings used by stores and clients; tests replace them.
-    [[nodiscard]] static const DeploymentSettings &current();
-    static void setCurrent(const DeploymentSettings &settings);
+    // QURAN_CONFIG, else config.json in the application-support directory when it is
+    // there, else config.json beside the executable.
+    [[nodiscard]] static QString defaultConfigFile(const AppPaths &paths);
 };

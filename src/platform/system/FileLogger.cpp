@@ -1,6 +1,5 @@
 #include "platform/system/FileLogger.h"
 
-#include "platform/system/FileUtil.h"
 #include "platform/system/LogCategories.h"
 
 #include <QDateTime>
@@ -13,12 +12,6 @@ FileLogger::FileLogger(const QString &directory)
 }
 
 FileLogger::~FileLogger() = default;
-
-FileLogger &FileLogger::shared()
-{
-    static FileLogger logger(FileUtil::exeDirPath());
-    return logger;
-}
 
 QString FileLogger::filePath() const
 {

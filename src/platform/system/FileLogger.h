@@ -6,7 +6,8 @@
 
 #include <memory>
 
-// A numbered diagnostic log, "log.txt" beside the executable, replaced on every run.
+// A numbered diagnostic log, "log.txt" in the directory it is given (beside the
+// executable for the application, which makes one in main), replaced on every run.
 // It never fails its caller: when the file cannot be made, the message is dropped
 // and the creation is tried again on the next message.
 class FileLogger
@@ -17,9 +18,6 @@ public:
 
     FileLogger(const FileLogger &) = delete;
     FileLogger &operator=(const FileLogger &) = delete;
-
-    // The process-wide logger in the executable directory, made on first use.
-    static FileLogger &shared();
 
     void println(const QString &message);
 

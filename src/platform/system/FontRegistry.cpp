@@ -1,6 +1,6 @@
 #include "platform/system/FontRegistry.h"
 
-#include "platform/system/AssetLocator.h"
+#include "platform/system/AppPaths.h"
 #include "platform/system/LogCategories.h"
 
 #include <QDir>
@@ -31,7 +31,8 @@ FontRegistry *FontRegistry::create(QQmlEngine *engine, QJSEngine *)
     if (!qmlInstance()) {
         // A view loaded without the root (a view test) still gets working fonts.
         qCWarning(lcFonts) << "No font registry was set up; using the shipped fonts folder";
-        return new FontRegistry(AssetLocator::assetPath(QStringLiteral("fonts")), engine);
+        const QString assets = AppPaths::locateAssets(AppPaths::executableDir());
+        return new FontRegistry(QDir(assets).filePath(QStringLiteral("fonts")), engine);
     }
     return qmlInstance();
 }

@@ -2,8 +2,6 @@
 
 #include "platform/l10n/InterfaceText.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/system/AssetLocator.h"
-#include "platform/system/FileUtil.h"
 #include "platform/system/LogCategories.h"
 #include "provider/content/TranslationCatalogue.h"
 #include "provider/settings/UserDataProvider.h"
@@ -48,14 +46,13 @@ QString reasonOf(const std::exception &error)
 
 } // namespace
 
-DataProvider::DataProvider(PreferenceStore *prefs, DbWorker *worker, TranslationCatalogue *catalogue, QObject *parent)
+DataProvider::DataProvider(PreferenceStore *prefs, DbWorker *worker, const StoreEnvironment &stores,
+                           TranslationCatalogue *catalogue, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_worker(worker)
-    , m_ownCatalogue(
-          catalogue ? nullptr
-                    : std::make_unique<TranslationCatalogue>(prefs, FileUtil::dirDatabases(),
-                                                             FileUtil::getADirInAppSupportDir(QStringLiteral("files"))))
+    , m_stores(stores)
+    , m_ownCatalogue(catalogue ? nullptr : std::make_unique<TranslationCatalogue>(prefs, stores))
     , m_catalogue(catalogue ? catalogue : m_ownCatalogue.get())
 {
     connect(m_catalogue, &TranslationCatalogue::selectionChanged, this, [this] {
@@ -95,7 +92,7 @@ QStringList DataProvider::selectedTranslations() const
 QStringList DataProvider::missingContent() const
 {
     QStringList out;
-    const QByteArray bytes = readFile(AssetLocator::assetPath(QStringLiteral("content_manifest.json")));
+    const QByteArray bytes = readFile(m_stores.assetPath(QStringLiteral("content_manifest.json")));
     const QJsonArray missing = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("missing")).toArray();
     for (const QJsonValue &item : missing) {
         const QString name
@@ -134,7 +131,6 @@ void DataProvider::loadData()
     }
     m_quranScript = script;
     setDataChangeValue(static_cast<int>(script));
-    m_dbPath = FileUtil::dirDatabases();
 
     // 7–9: the translation catalogue and the selection; its signal makes the stores (10).
     m_catalogue->load();
@@ -143,10 +139,12 @@ void DataProvider::loadData()
 
 void DataProvider::openStores()
 {
-    m_quranRepository = std::make_shared<QuranRepository>(QString::fromLatin1(
-        m_quranScript == QuranScript::indopak ? QuranRepository::kIndoPak : QuranRepository::kUthmani));
+    m_quranRepository = std::make_shared<QuranRepository>(m_stores,
+                                                          QString::fromLatin1(m_quranScript == QuranScript::indopak
+                                                                                  ? QuranRepository::kIndoPak
+                                                                                  : QuranRepository::kUthmani));
     m_wbwRepository = std::make_shared<WordRepository>(
-        m_prefs->getString(kWbwKey).value_or(QString::fromLatin1(WordRepository::kDefault)));
+        m_stores, m_prefs->getString(kWbwKey).value_or(QString::fromLatin1(WordRepository::kDefault)));
     makeTranslationRepositories();
 
     // 11: open (and on a first start copy) the Arabic text before the first screen needs it.
@@ -183,7 +181,7 @@ void DataProvider::makeTranslationRepositories()
 {
     m_translationRepositories.clear();
     for (const Translations &entry : m_catalogue->selectedEntries())
-        m_translationRepositories.append(std::make_shared<TranslationRepository>(entry));
+        m_translationRepositories.append(std::make_shared<TranslationRepository>(m_stores, entry));
 }
 
 void DataProvider::setDataChangeValue(const QVariant &value)
@@ -378,8 +376,10 @@ QuranScript DataProvider::changeQuranScriptDatabase(QuranScript script)
         script = QuranScript::uthmani;
     }
     m_quranScript = QuranData::installScript(script);
-    m_quranRepository = std::make_shared<QuranRepository>(QString::fromLatin1(
-        m_quranScript == QuranScript::indopak ? QuranRepository::kIndoPak : QuranRepository::kUthmani));
+    m_quranRepository = std::make_shared<QuranRepository>(m_stores,
+                                                          QString::fromLatin1(m_quranScript == QuranScript::indopak
+                                                                                  ? QuranRepository::kIndoPak
+                                                                                  : QuranRepository::kUthmani));
     setDataChangeValue(static_cast<int>(m_quranScript));
     Q_EMIT changed();
     return m_quranScript;
@@ -387,7 +387,7 @@ QuranScript DataProvider::changeQuranScriptDatabase(QuranScript script)
 
 void DataProvider::changeWBWDatabase(const QString &fileName)
 {
-    m_wbwRepository = std::make_shared<WordRepository>(fileName);
+    m_wbwRepository = std::make_shared<WordRepository>(m_stores, fileName);
     setDataChangeValue(fileName);
 }
 
@@ -398,12 +398,12 @@ QString DataProvider::getDBName(const QString &language) const
 
 QString DataProvider::getDBPath(const QString &language) const
 {
-    return QDir(m_dbPath.isEmpty() ? FileUtil::dirDatabases() : m_dbPath).filePath(getDBName(language));
+    return QDir(m_stores.databasesDir).filePath(getDBName(language));
 }
 
 bool DataProvider::loadLocalisationSuraNames()
 {
-    const QByteArray bytes = readFile(AssetLocator::assetPath(QStringLiteral("l10n/en.arb")));
+    const QByteArray bytes = readFile(m_stores.assetPath(QStringLiteral("l10n/en.arb")));
     const QJsonObject object = QJsonDocument::fromJson(bytes).object();
     m_localizedStrings.clear();
     for (auto it = object.begin(); it != object.end(); ++it)

@@ -9,6 +9,7 @@
 #include "model/Verse.h"
 #include "model/Word.h"
 #include "platform/system/QmlSingleton.h"
+#include "repository/db/StoreEnvironment.h"
 
 #include <QFuture>
 #include <QObject>
@@ -49,9 +50,10 @@ class DataProvider : public QObject, public QmlSingleton<DataProvider>
     Q_PROPERTY(QString bismillah READ bismillah NOTIFY changed)
 
 public:
-    // Without a catalogue the content state keeps one of its own in the profile.
-    DataProvider(PreferenceStore *prefs, DbWorker *worker, TranslationCatalogue *catalogue = nullptr,
-                 QObject *parent = nullptr);
+    // The stores are made with the environment given. Without a catalogue the content
+    // state keeps one of its own with the same environment.
+    DataProvider(PreferenceStore *prefs, DbWorker *worker, const StoreEnvironment &stores,
+                 TranslationCatalogue *catalogue = nullptr, QObject *parent = nullptr);
     ~DataProvider() override;
 
     // --- state
@@ -65,7 +67,7 @@ public:
     [[nodiscard]] QStringList selectedTranslations() const;
     [[nodiscard]] TranslationCatalogue &catalogue() const { return *m_catalogue; }
     [[nodiscard]] QVariant dataChangeValue() const { return m_dataChangeValue; }
-    [[nodiscard]] QString dbPath() const { return m_dbPath; }
+    [[nodiscard]] QString dbPath() const { return m_stores.databasesDir; }
     // Shipped content the build could not include (for example without the content pack).
     [[nodiscard]] QStringList missingContent() const;
     // The database files read now, for diagnostics.
@@ -125,13 +127,13 @@ private:
 
     PreferenceStore *m_prefs;
     DbWorker *m_worker;
+    StoreEnvironment m_stores;
     std::unique_ptr<TranslationCatalogue> m_ownCatalogue;
     TranslationCatalogue *m_catalogue;
     QuranScript m_quranScript = QuranScript::uthmani;
     std::shared_ptr<QuranRepository> m_quranRepository;
     std::shared_ptr<WordRepository> m_wbwRepository;
     QList<std::shared_ptr<TranslationRepository>> m_translationRepositories;
-    QString m_dbPath;
     QString m_error;
     bool m_loaded = false;
     QVariant m_dataChangeValue {static_cast<int>(QuranScript::uthmani)};

@@ -1,7 +1,6 @@
 #include "provider/content/TranslationCatalogue.h"
 
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/system/AssetLocator.h"
 #include "platform/system/LogCategories.h"
 
 #include <QDir>
@@ -41,12 +40,10 @@ std::optional<QList<Translations>> parseCatalogue(const QByteArray &bytes)
 
 } // namespace
 
-TranslationCatalogue::TranslationCatalogue(PreferenceStore *prefs, const QString &databasesDir, const QString &filesDir,
-                                           QObject *parent)
+TranslationCatalogue::TranslationCatalogue(PreferenceStore *prefs, const StoreEnvironment &stores, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
-    , m_databasesDir(databasesDir)
-    , m_filesDir(filesDir)
+    , m_stores(stores)
 { }
 
 TranslationCatalogue::~TranslationCatalogue() = default;
@@ -62,9 +59,9 @@ void TranslationCatalogue::load()
     const qsizetype n = m_selected.size();
     QStringList kept;
     for (const QString &name : std::as_const(m_selected)) {
-        const bool shipped = QFileInfo::exists(AssetLocator::assetPath(name + QStringLiteral(".db")));
+        const bool shipped = QFileInfo::exists(m_stores.assetPath(name + QStringLiteral(".db")));
         if (!kept.contains(name)
-            && (shipped || QFileInfo::exists(QDir(m_databasesDir).filePath(name + QStringLiteral(".db")))))
+            && (shipped || QFileInfo::exists(QDir(m_stores.databasesDir).filePath(name + QStringLiteral(".db")))))
             kept.append(name);
     }
     if (kept.isEmpty())
@@ -130,7 +127,7 @@ void TranslationCatalogue::filterData()
     m_downloaded.clear();
     m_available.clear();
     for (Translations entry : std::as_const(m_list)) {
-        const QFileInfo file(entry.getFilePath(m_databasesDir));
+        const QFileInfo file(entry.getFilePath(m_stores.databasesDir));
         if (file.exists()) {
             entry.fileSize = file.size();
             m_downloaded.append(entry);
@@ -143,7 +140,7 @@ void TranslationCatalogue::filterData()
 
 void TranslationCatalogue::loadTranslationJson()
 {
-    const QString path = QDir(m_filesDir).filePath(QLatin1String(kCatalogueName));
+    const QString path = QDir(m_stores.filesDir).filePath(QLatin1String(kCatalogueName));
     std::optional<QList<Translations>> catalogue;
     if (QFileInfo::exists(path)) {
         catalogue = parseCatalogue(readFile(path));
@@ -153,7 +150,7 @@ void TranslationCatalogue::loadTranslationJson()
     if (!catalogue) {
         qCInfo(lcContent) << "Saving default from assets";
         QString error;
-        const QByteArray shipped = readFile(AssetLocator::assetPath(QLatin1String(kCatalogueName)), &error);
+        const QByteArray shipped = readFile(m_stores.assetPath(QLatin1String(kCatalogueName)), &error);
         catalogue = parseCatalogue(shipped);
         if (!catalogue) {
             qCWarning(lcContent).noquote() << "The shipped translation catalogue cannot be read:" << error;

@@ -3,6 +3,7 @@
 #include "model/Translations.h"
 #include "platform/system/BackgroundFileWriter.h"
 #include "platform/system/QmlSingleton.h"
+#include "repository/db/StoreEnvironment.h"
 
 #include <QList>
 #include <QObject>
@@ -27,9 +28,9 @@ public:
     static constexpr const char *kSelectionKey = "translations";
     static constexpr const char *kCatalogueName = "translation_listv2.json";
 
-    // databasesDir is where downloaded works are kept; filesDir holds the catalogue copy.
-    TranslationCatalogue(PreferenceStore *prefs, const QString &databasesDir, const QString &filesDir,
-                         QObject *parent = nullptr);
+    // Downloaded works are kept in the stores' databases directory, the catalogue copy in
+    // their files directory; the shipped ones come from their assets folder.
+    TranslationCatalogue(PreferenceStore *prefs, const StoreEnvironment &stores, QObject *parent = nullptr);
     ~TranslationCatalogue() override;
 
     // Reads the catalogue and the stored selection, keeping only works whose file is
@@ -43,7 +44,9 @@ public:
     [[nodiscard]] const QList<Translations> &translationList() const { return m_list; }
     [[nodiscard]] const QList<Translations> &downloadedTranslations() const { return m_downloaded; }
     [[nodiscard]] const QList<Translations> &availableTranslations() const { return m_available; }
-    [[nodiscard]] QString databasesDir() const { return m_databasesDir; }
+    [[nodiscard]] QString databasesDir() const { return m_stores.databasesDir; }
+    // The environment the stores of the selected works are made with.
+    [[nodiscard]] const StoreEnvironment &stores() const { return m_stores; }
 
     // Adds (true) or removes (false) the entry's file name in the selection and saves it.
     void check(const Translations &entry, bool selected);
@@ -64,8 +67,7 @@ private:
     void saveSelection();
 
     PreferenceStore *m_prefs;
-    QString m_databasesDir;
-    QString m_filesDir;
+    StoreEnvironment m_stores;
     QStringList m_selected {QString::fromLatin1(kDefaultTranslation)};
     QList<Translations> m_list;
     QList<Translations> m_downloaded;

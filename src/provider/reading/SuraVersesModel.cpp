@@ -3,9 +3,11 @@
 #include "model/SuraAyah.h"
 #include "model/SuraList.h"
 #include "platform/l10n/InterfaceText.h"
+#include "platform/system/Deployment.h"
 #include "platform/system/LogCategories.h"
 #include "provider/content/DataProvider.h"
 #include "repository/db/DatabaseError.h"
+#include "util/analytics/MakerLinks.h"
 #include "util/arabic/ArabicUtils.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
@@ -436,7 +438,8 @@ bool SuraVersesModel::copyVerse(int row) const
     if (row < 0 || std::size_t(row) >= m_rows.size())
         return false;
     const Row &r = m_rows[std::size_t(row)];
-    return Util::copyText(r.verse, r.translations, m_analytics);
+    const MakerLinks links = MakerLinks::fromSettings(Deployment::settingsFor(this));
+    return Util::copyText(r.verse, r.translations, links.appPage().toString(), m_analytics);
 }
 
 int SuraVersesModel::verseIdAt(int row) const

@@ -40,9 +40,10 @@ QString toUtcText(const QDateTime &time)
 }
 } // namespace
 
-UserDataProvider::UserDataProvider(PreferenceStore *prefs, QObject *parent)
+UserDataProvider::UserDataProvider(PreferenceStore *prefs, const QString &appSupportDir, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
+    , m_appSupportDir(appSupportDir)
 {
     Q_ASSERT(m_prefs);
     // The store is an in-memory map of one small file, so loading at once costs no more
@@ -225,7 +226,7 @@ QString UserDataProvider::getCustomAudioDirectory()
 QVariantList UserDataProvider::audioDirectoryListInfo() const
 {
     const auto custom = FileUtil::customAudioDir(*m_prefs);
-    return {custom ? QVariant(*custom) : QVariant(), FileUtil::appSupportDir()};
+    return {custom ? QVariant(*custom) : QVariant(), m_appSupportDir};
 }
 
 QStringList UserDataProvider::appendToLastRead(QStringList list, const QString &verseId)

@@ -61,7 +61,8 @@ public:
     static constexpr int kLastReadLimit = 5;
 
     // Loads every setting before returning; the store must outlive this object.
-    explicit UserDataProvider(PreferenceStore *prefs, QObject *parent = nullptr);
+    // appSupportDir is shown beside the reader's own audio directory.
+    UserDataProvider(PreferenceStore *prefs, const QString &appSupportDir, QObject *parent = nullptr);
     ~UserDataProvider() override;
 
     // Reads every key again and signals what changed.
@@ -105,7 +106,7 @@ public:
     Q_INVOKABLE void removeCustomAudioDirectory();
     // Reads the key again (another object may have written it); empty for none.
     Q_INVOKABLE QString getCustomAudioDirectory();
-    // [custom directory or null, application-support directory], both read afresh.
+    // [custom directory (read afresh) or null, application-support directory].
     Q_INVOKABLE QVariantList audioDirectoryListInfo() const;
     // Appends a verse id; the list keeps each id once, at its first place, and only the
     // five newest distinct ids.
@@ -139,6 +140,7 @@ private:
     void applyCustomAudioDirectory(const QString &path);
 
     PreferenceStore *m_prefs;
+    QString m_appSupportDir;
     bool m_isArabicOn = true;
     bool m_isTranslationOn = true;
     bool m_isWBWOn = true;

@@ -4,8 +4,9 @@
 #include "platform/l10n/ArbTranslator.h"
 #include "platform/l10n/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/system/AssetLocator.h"
+#include "platform/system/Deployment.h"
 #include "platform/system/DeploymentSettings.h"
+#include "platform/system/FileLogger.h"
 #include "platform/system/FileUtil.h"
 #include "platform/system/FontRegistry.h"
 #include "platform/system/LogCategories.h"
@@ -21,6 +22,7 @@
 #include "util/analytics/AnalyticsManager.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
+#include "util/quran/QuranTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +30,8 @@
 #include <QQmlEngine>
 
 AppServices::AppServices(const Options &options)
+    : m_paths(AppPaths::resolve(options.profileDir))
+    , m_deployment(DeploymentSettings::load(m_paths))
 {
     createPlatform(options);
     createStateObjects();
@@ -49,6 +53,7 @@ AppServices::~AppServices()
     m_routes.reset();
     m_analytics.reset();
     m_urlOpener.reset();
+    m_deploymentForQml.reset();
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     QuranInfo::setLocalization(nullptr);
@@ -56,18 +61,28 @@ AppServices::~AppServices()
 
 void AppServices::createPlatform(const Options &options)
 {
-    if (!options.profileDir.isEmpty())
-        FileUtil::setAppSupportDirOverride(options.profileDir);
-    const QString support = FileUtil::appSupportDir();
+    m_fileLog = options.fileLog;
+    if (!m_fileLog) {
+        m_ownFileLog = std::make_unique<FileLogger>(m_paths.exeDir());
+        m_fileLog = m_ownFileLog.get();
+    }
+    m_deploymentForQml = std::make_unique<Deployment>(m_deployment);
+    Deployment::setQmlInstance(m_deploymentForQml.get());
+    m_analytics = std::make_unique<AnalyticsManager>(m_deployment);
+    AnalyticsManager::setQmlInstance(m_analytics.get());
+
+    const QString support = m_paths.appSupportDir();
     FileUtil::createDirIfNotExists(support);
     m_prefs = std::make_unique<PreferenceStore>(QDir(support).filePath(QStringLiteral("preferences.json")));
     if (options.seedPreferences)
         options.seedPreferences(*m_prefs);
 
-    m_localization = std::make_unique<Localization>(AssetLocator::assetPath(QStringLiteral("l10n")), m_prefs.get());
+    m_localization = std::make_unique<Localization>(m_paths.assetPath(QStringLiteral("l10n")), m_prefs.get());
     m_localization->start(options.systemLocale);
     Localization::setQmlInstance(m_localization.get());
     QuranInfo::setLocalization(m_localization.get());
+    QuranTables::setShared(std::make_shared<const QuranTables>(
+        QuranTables::fromFile(m_paths.assetPath(QLatin1String(QuranTables::kFileName)))));
     QuranData::installScript(
         quranScriptFromStored(m_prefs->getInt(QLatin1String(UserDataProvider::kQuranScript)).value_or(0)));
     m_translator = std::make_unique<ArbTranslator>(m_localization.get());
@@ -75,7 +90,7 @@ void AppServices::createPlatform(const Options &options)
 
     // Only the icons and the Arabic face of the stored font are on the first screen;
     // other fonts are registered when first asked for.
-    const QString fontsDir = AssetLocator::assetPath(QStringLiteral("fonts"));
+    const QString fontsDir = m_paths.assetPath(QStringLiteral("fonts"));
     if (QFontDatabase::addApplicationFont(QDir(fontsDir).filePath(QStringLiteral("MaterialIcons-Regular.ttf"))) < 0)
         qCWarning(lcApp) << "The icon font is missing from" << fontsDir;
     m_fonts = std::make_unique<FontRegistry>(fontsDir);
@@ -85,8 +100,6 @@ void AppServices::createPlatform(const Options &options)
 
     m_urlOpener = std::make_unique<UrlOpener>(UrlOpener::Handler {}, nullptr);
     UrlOpener::setQmlInstance(m_urlOpener.get());
-    m_analytics = std::make_unique<AnalyticsManager>(DeploymentSettings::current());
-    AnalyticsManager::setQmlInstance(m_analytics.get());
     m_routes = std::make_unique<Routes>(nullptr);
     Routes::setQmlInstance(m_routes.get());
 }
@@ -99,12 +112,18 @@ void AppServices::createStateObjects()
     ThemeProvider::setQmlInstance(m_theme.get());
     m_audio = std::make_unique<AudioProvider>(nullptr);
     AudioProvider::setQmlInstance(m_audio.get());
-    m_translations = std::make_unique<TranslationCatalogue>(m_prefs.get(), FileUtil::dirDatabases(),
-                                                            FileUtil::getADirInAppSupportDir(QStringLiteral("files")));
+    m_stores = StoreEnvironment {
+        .databasesDir = m_paths.dirDatabases(),
+        .filesDir = m_paths.dirFiles(),
+        .assetsDir = m_paths.assetsDir(),
+        .databaseKey = m_deployment.databaseKey,
+        .fileLog = m_fileLog,
+    };
+    m_translations = std::make_unique<TranslationCatalogue>(m_prefs.get(), m_stores);
     TranslationCatalogue::setQmlInstance(m_translations.get());
-    m_data = std::make_unique<DataProvider>(m_prefs.get(), m_worker.get(), m_translations.get());
+    m_data = std::make_unique<DataProvider>(m_prefs.get(), m_worker.get(), m_stores, m_translations.get());
     DataProvider::setQmlInstance(m_data.get());
-    m_userData = std::make_unique<UserDataProvider>(m_prefs.get());
+    m_userData = std::make_unique<UserDataProvider>(m_prefs.get(), m_paths.appSupportDir());
     UserDataProvider::setQmlInstance(m_userData.get());
     m_surah = std::make_unique<SurahProvider>(nullptr);
     SurahProvider::setQmlInstance(m_surah.get());

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/system/AppPaths.h"
+#include "platform/system/DeploymentSettings.h"
+#include "repository/db/StoreEnvironment.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,6 +14,8 @@ class AnalyticsManager;
 class AudioProvider;
 class DataProvider;
 class DbWorker;
+class Deployment;
+class FileLogger;
 class FontRegistry;
 class Localization;
 class PreferenceStore;
@@ -22,17 +28,21 @@ class TranslationCatalogue;
 class UrlOpener;
 class UserDataProvider;
 
-// The composition root: builds the preferences, the localisation, the fonts, the
-// database worker and every state object once, wires them together and hands them to
-// QML. The app, the view tests and the benchmarks all start from one of these, each
-// with its own profile directory.
+// The composition root: finds the directories of the run and loads its deployment
+// settings, builds the preferences, the localisation, the fonts, the database worker and
+// every state object once, wires them together and hands them to QML. The app, the view
+// tests and the benchmarks all start from one of these, each with its own profile
+// directory.
 class AppServices
 {
 public:
     struct Options {
-        // Where preferences and databases live; empty for the platform's
-        // application-support directory (or the one the command line chose).
+        // Where preferences and databases live (--profile); empty for QURAN_PROFILE_DIR,
+        // else the platform's application-support directory.
         QString profileDir;
+        // The run's file log (not owned); without one the root keeps its own beside the
+        // executable.
+        FileLogger *fileLog = nullptr;
         // The system locale the interface language starts from when none is saved.
         QString systemLocale = QStringLiteral("en_US");
         // Runs on the fresh preference store before anything reads it (tests and
@@ -50,6 +60,11 @@ public:
     // the interface language changes.
     void attach(QQmlEngine *engine) const;
 
+    [[nodiscard]] const AppPaths &paths() const { return m_paths; }
+    [[nodiscard]] const DeploymentSettings &deployment() const { return m_deployment; }
+    [[nodiscard]] FileLogger &fileLog() const { return *m_fileLog; }
+    // What the stores are made with: the profile's databases, the assets, the key, the log.
+    [[nodiscard]] const StoreEnvironment &stores() const { return m_stores; }
     [[nodiscard]] PreferenceStore &preferences() const { return *m_prefs; }
     [[nodiscard]] Localization &localization() const { return *m_localization; }
     [[nodiscard]] FontRegistry &fonts() const { return *m_fonts; }
@@ -69,12 +84,19 @@ private:
     void createPlatform(const Options &options);
     void createStateObjects();
 
+    // The directories, settings and log of the run come first: everything else uses them.
+    AppPaths m_paths;
+    DeploymentSettings m_deployment;
+    std::unique_ptr<FileLogger> m_ownFileLog;
+    FileLogger *m_fileLog = nullptr;
+    StoreEnvironment m_stores;
+    std::unique_ptr<Deployment> m_deploymentForQml;
+    std::unique_ptr<AnalyticsManager> m_analytics;
     std::unique_ptr<PreferenceStore> m_prefs;
     std::unique_ptr<Localization> m_localization;
     std::unique_ptr<ArbTranslator> m_translator;
     std::unique_ptr<FontRegistry> m_fonts;
     std::unique_ptr<UrlOpener> m_urlOpener;
-    std::unique_ptr<AnalyticsManager> m_analytics;
     std::unique_ptr<Routes> m_routes;
     // The state objects, in the order they are made; they live until the root goes.
     std::unique_ptr<DbWorker> m_worker;

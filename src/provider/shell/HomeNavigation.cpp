@@ -1,5 +1,6 @@
 #include "provider/shell/HomeNavigation.h"
 
+#include "platform/system/Deployment.h"
 #include "platform/system/UrlOpener.h"
 #include "provider/shell/Routes.h"
 #include "util/analytics/AnalyticsManager.h"
@@ -36,7 +37,8 @@ AreaInfo areaInfo(HomeNavigation::Area area)
 } // namespace
 
 HomeNavigation::HomeNavigation(QObject *parent)
-    : HomeNavigation(MakerLinks::current().railAppLogo(), MakerLinks::current().railMakerLogo(), parent)
+    : QObject(parent)
+    , m_linksFromEngine(true)
 { }
 
 HomeNavigation::HomeNavigation(const QUrl &appLogoLink, const QUrl &makerLogoLink, QObject *parent)
@@ -44,6 +46,16 @@ HomeNavigation::HomeNavigation(const QUrl &appLogoLink, const QUrl &makerLogoLin
     , m_appLogoLink(appLogoLink)
     , m_makerLogoLink(makerLogoLink)
 { }
+
+void HomeNavigation::componentComplete()
+{
+    if (!m_linksFromEngine)
+        return;
+    const MakerLinks links = MakerLinks::fromSettings(Deployment::settingsFor(this));
+    m_appLogoLink = links.railAppLogo();
+    m_makerLogoLink = links.railMakerLogo();
+    Q_EMIT linksChanged();
+}
 
 void HomeNavigation::changeTab(int index)
 {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
@@ -16,10 +17,11 @@
 // an area or a sura or page of the lists, the rail's links, and the grid's geometry.
 // Views bind to it and call it; it keeps the selected index (which survives layout
 // changes) and opens pages through Routes.
-class HomeNavigation : public QObject
+class HomeNavigation : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     // The selected home index, kept whatever the layout shows for it.
     Q_PROPERTY(int currentTab READ currentTab WRITE changeTab NOTIFY currentTabChanged)
     Q_PROPERTY(Routes *routes READ routes WRITE setRoutes NOTIFY routesChanged)
@@ -27,8 +29,10 @@ class HomeNavigation : public QObject
     Q_PROPERTY(UrlOpener *urlOpener READ urlOpener WRITE setUrlOpener NOTIFY urlOpenerChanged)
     // Where events are reported; unset, nothing is.
     Q_PROPERTY(AnalyticsManager *analytics READ analytics WRITE setAnalytics NOTIFY analyticsChanged)
-    Q_PROPERTY(QUrl appLogoLink READ appLogoLink CONSTANT)
-    Q_PROPERTY(QUrl makerLogoLink READ makerLogoLink CONSTANT)
+    // Made by a view: the maker's site of the deployment settings the root handed to QML,
+    // known once the view has set the object up.
+    Q_PROPERTY(QUrl appLogoLink READ appLogoLink NOTIFY linksChanged)
+    Q_PROPERTY(QUrl makerLogoLink READ makerLogoLink NOTIFY linksChanged)
 
 public:
     enum Area { SuraList, Notifications, Search, Library, DailyAyah };
@@ -37,9 +41,13 @@ public:
     static constexpr double kWideThreshold = 600.0;
     static constexpr double kGridCellAspect = 60.0 / 13.0;
 
+    // The rail links come from the deployment settings of the engine that makes it.
     explicit HomeNavigation(QObject *parent = nullptr);
-    // The rail links as given (tests); the default constructor reads the deployment settings.
+    // The rail links as given.
     HomeNavigation(const QUrl &appLogoLink, const QUrl &makerLogoLink, QObject *parent = nullptr);
+
+    void classBegin() override { }
+    void componentComplete() override;
 
     [[nodiscard]] int currentTab() const { return m_currentTab; }
     Q_INVOKABLE void changeTab(int index);
@@ -102,6 +110,7 @@ Q_SIGNALS:
     void routesChanged();
     void urlOpenerChanged();
     void analyticsChanged();
+    void linksChanged();
 
 private:
     void report(const QString &name, const QString &page, const QVariantMap &parameters = {}) const;
@@ -112,4 +121,5 @@ private:
     QPointer<AnalyticsManager> m_analytics;
     QUrl m_appLogoLink;
     QUrl m_makerLogoLink;
+    bool m_linksFromEngine = false;
 };

@@ -1,6 +1,5 @@
 #include "repository/content/BaseQuranDataRepository.h"
 
-#include "platform/system/AssetLocator.h"
 #include "platform/system/LogCategories.h"
 #include "repository/db/DatabaseError.h"
 
@@ -31,7 +30,7 @@ void probe(SqliteDatabase &db, const QString &table)
 
 QString BaseQuranDataRepository::assetPath() const
 {
-    return AssetLocator::assetPath(databaseName());
+    return environment().assetPath(databaseName());
 }
 
 std::unique_ptr<SqliteDatabase> BaseQuranDataRepository::initDatabase()

@@ -9,6 +9,8 @@
 class BaseQuranDataRepository : public BaseRepository
 {
 public:
+    using BaseRepository::BaseRepository;
+
     // Replaces the file at path with the shipped asset named databaseName(). The asset is
     // read before anything is written, so a missing asset leaves no file behind; the bytes
     // are written on a background thread, to a temporary name that is then renamed, so no
@@ -18,7 +20,7 @@ public:
     // Removes the file at path with SQLite's companion files.
     static void deleteCorruptDatabase(const QString &path);
 
-    // The shipped asset this store is copied from.
+    // The shipped asset this store is copied from, in the environment's assets folder.
     [[nodiscard]] virtual QString assetPath() const;
 
 protected:

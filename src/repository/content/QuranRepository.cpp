@@ -3,8 +3,9 @@
 #include "platform/system/LogCategories.h"
 #include "repository/db/DatabaseError.h"
 
-QuranRepository::QuranRepository(const QString &databaseName)
-    : m_databaseName(databaseName)
+QuranRepository::QuranRepository(const StoreEnvironment &environment, const QString &databaseName)
+    : VerseRepository(environment)
+    , m_databaseName(databaseName)
 { }
 
 QList<Verse> QuranRepository::getVersesByIds(const QList<int> &ids)

@@ -9,7 +9,8 @@ public:
     static constexpr const char *kUthmani = "quran.db";
     static constexpr const char *kIndoPak = "quran_indo.db";
 
-    explicit QuranRepository(const QString &databaseName = QString::fromLatin1(kUthmani));
+    explicit QuranRepository(const StoreEnvironment &environment,
+                             const QString &databaseName = QString::fromLatin1(kUthmani));
 
     [[nodiscard]] QString databaseName() const override { return m_databaseName; }
     [[nodiscard]] int version() const override { return 1; }

@@ -1,7 +1,8 @@
 #include "repository/content/TranslationRepository.h"
 
-TranslationRepository::TranslationRepository(const Translations &translations)
-    : m_translations(translations)
+TranslationRepository::TranslationRepository(const StoreEnvironment &environment, const Translations &translations)
+    : VerseRepository(environment)
+    , m_translations(translations)
 { }
 
 QStringList TranslationRepository::getSnippet(const QString &query)

@@ -13,7 +13,7 @@ class TranslationRepository : public VerseRepository
 public:
     static constexpr int kSnippetLimit = 5;
 
-    explicit TranslationRepository(const Translations &translations);
+    TranslationRepository(const StoreEnvironment &environment, const Translations &translations);
 
     [[nodiscard]] QString databaseName() const override { return m_translations.databaseName(); }
     [[nodiscard]] int version() const override { return 1; }

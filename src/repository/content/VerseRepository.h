@@ -17,6 +17,8 @@
 class VerseRepository : public BaseQuranDataRepository
 {
 public:
+    using BaseQuranDataRepository::BaseQuranDataRepository;
+
     [[nodiscard]] QString table() const override { return QStringLiteral("verses"); }
 
     [[nodiscard]] QList<Verse> getVerses(int sura);

@@ -67,8 +67,9 @@ QList<Word> readWords(SqliteStatement &statement, const std::vector<int> &starts
 }
 } // namespace
 
-WordRepository::WordRepository(const QString &databaseName)
-    : m_databaseName(databaseName)
+WordRepository::WordRepository(const StoreEnvironment &environment, const QString &databaseName)
+    : BaseQuranDataRepository(environment)
+    , m_databaseName(databaseName)
 { }
 
 QList<Word> WordRepository::getWordsBySura(int sura)

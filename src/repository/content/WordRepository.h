@@ -13,7 +13,8 @@ class WordRepository : public BaseQuranDataRepository
 public:
     static constexpr const char *kDefault = "words_en.db";
 
-    explicit WordRepository(const QString &databaseName = QString::fromLatin1(kDefault));
+    explicit WordRepository(const StoreEnvironment &environment,
+                            const QString &databaseName = QString::fromLatin1(kDefault));
 
     [[nodiscard]] QString databaseName() const override { return m_databaseName; }
     [[nodiscard]] QString table() const override { return QStringLiteral("quran"); }

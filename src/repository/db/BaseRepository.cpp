@@ -1,16 +1,20 @@
 #include "repository/db/BaseRepository.h"
 
-#include "platform/system/FileUtil.h"
 #include "platform/system/LogCategories.h"
+#include "repository/db/DBLoadWindows.h"
 #include "repository/db/DatabaseError.h"
 
 #include <QDir>
+
+BaseRepository::BaseRepository(StoreEnvironment environment)
+    : m_environment(std::move(environment))
+{ }
 
 BaseRepository::~BaseRepository() = default;
 
 QString BaseRepository::dirDBPath() const
 {
-    return FileUtil::dirDatabases();
+    return m_environment.databasesDir;
 }
 
 QString BaseRepository::databasePath() const
@@ -39,10 +43,11 @@ SqliteDatabase &BaseRepository::requireDatabase()
 
 std::unique_ptr<SqliteDatabase> BaseRepository::getDBFromPath(const QString &path,
                                                               std::function<void(SqliteDatabase &, int)> onCreate,
-                                                              std::optional<int> version)
+                                                              std::optional<int> version) const
 {
+    DBLoadWindows(m_environment.fileLog).prepareLibrary();
     try {
-        auto db = SqliteDatabase::open(path);
+        auto db = SqliteDatabase::open(path, m_environment.databaseKey);
         if (version) {
             const int stored = db->userVersion();
             if (stored != *version) {

@@ -34,7 +34,11 @@ QString moduleOfLinkedSqlite()
 }
 } // namespace
 
-QString DBLoadWindows::getDynamicLibPath()
+DBLoadWindows::DBLoadWindows(FileLogger *log)
+    : m_log(log)
+{ }
+
+QString DBLoadWindows::getDynamicLibPath() const
 {
     QString path = moduleOfLinkedSqlite();
     if (path.isEmpty())
@@ -44,14 +48,15 @@ QString DBLoadWindows::getDynamicLibPath()
     return path;
 }
 
-void DBLoadWindows::prepareLibrary()
+void DBLoadWindows::prepareLibrary() const
 {
     (void)getDynamicLibPath();
     fileLog(QStringLiteral("loading sqlite ") + QString::fromLatin1(sqlite3_libversion()));
 }
 
-void DBLoadWindows::fileLog(const QString &message)
+void DBLoadWindows::fileLog(const QString &message) const
 {
     // The logger serialises its callers, so the worker thread writes its lines directly.
-    FileLogger::shared().println(message);
+    if (m_log)
+        m_log->println(message);
 }

@@ -1,7 +1,5 @@
 #include "repository/db/SqliteDatabase.h"
 
-#include "platform/system/DeploymentSettings.h"
-#include "repository/db/DBLoadWindows.h"
 #include "repository/db/DatabaseError.h"
 
 #include <sqlite3.h>
@@ -17,15 +15,8 @@ SqliteDatabase::~SqliteDatabase()
     sqlite3_close_v2(m_db);
 }
 
-std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString &path)
-{
-    return open(path, DeploymentSettings::current().databaseKey);
-}
-
 std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString &path, const QString &key)
 {
-    DBLoadWindows::prepareLibrary();
-
     // A connection is only ever used by one thread at a time (the database worker), so
     // SQLite's lock around every call is pure cost.
     sqlite3 *db = nullptr;

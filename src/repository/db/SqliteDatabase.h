@@ -10,7 +10,7 @@
 struct sqlite3;
 
 // An open SQLite connection, closed when the object goes away. Opening creates the file
-// when it is missing and runs the key statement with the configured database key, so a
+// when it is missing and runs the key statement with the database key it is given, so a
 // library built with encryption reads the shipped files and plain SQLite ignores it.
 // Every failure throws DatabaseError with SQLite's message. A connection does no locking
 // of its own: it must be used by one thread at a time.
@@ -22,9 +22,8 @@ public:
     SqliteDatabase(const SqliteDatabase &) = delete;
     SqliteDatabase &operator=(const SqliteDatabase &) = delete;
 
-    // Opens (creating when missing) and keys the file at path with the key of the
-    // current deployment settings.
-    [[nodiscard]] static std::unique_ptr<SqliteDatabase> open(const QString &path);
+    // Opens (creating when missing) and keys the file at path; an empty key runs no key
+    // statement.
     [[nodiscard]] static std::unique_ptr<SqliteDatabase> open(const QString &path, const QString &key);
 
     [[nodiscard]] SqliteStatement prepare(const QString &sql);

@@ -30,9 +30,9 @@ MakerLinks::MakerLinks(const QString &makerSiteUrl, const QString &feedbackUrl, 
     , m_os(osName)
 { }
 
-MakerLinks MakerLinks::current()
+MakerLinks MakerLinks::fromSettings(const DeploymentSettings &settings)
 {
-    return fromSettings(DeploymentSettings::current(), QString::fromLatin1(Constants::osName()));
+    return fromSettings(settings, QString::fromLatin1(Constants::osName()));
 }
 
 MakerLinks MakerLinks::fromSettings(const DeploymentSettings &settings, const QString &osName)

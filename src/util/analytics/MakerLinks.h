@@ -14,9 +14,9 @@ class MakerLinks
 public:
     MakerLinks(const QString &makerSiteUrl, const QString &feedbackUrl, const QString &appPageUrl,
                const QString &osName);
-    // From DeploymentSettings::current() and the running system.
-    [[nodiscard]] static MakerLinks current();
     [[nodiscard]] static MakerLinks fromSettings(const DeploymentSettings &settings, const QString &osName);
+    // For the running system.
+    [[nodiscard]] static MakerLinks fromSettings(const DeploymentSettings &settings);
 
     // Navigation rail.
     [[nodiscard]] QUrl railAppLogo() const;

@@ -1,8 +1,9 @@
 #include "util/quran/QuranTables.h"
 
 #include "model/SuraList.h"
-#include "platform/system/AssetLocator.h"
+#include "platform/system/AppPaths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -169,7 +170,8 @@ std::shared_ptr<const QuranTables> QuranTables::shared()
 {
     QMutexLocker lock(&g_sharedMutex);
     if (!g_shared)
-        g_shared = std::make_shared<const QuranTables>(fromFile(AssetLocator::assetPath(QLatin1String(kFileName))));
+        g_shared = std::make_shared<const QuranTables>(
+            fromFile(QDir(AppPaths::locateAssets(AppPaths::executableDir())).filePath(QLatin1String(kFileName))));
     return g_shared;
 }
 

@@ -38,9 +38,10 @@ public:
     // Reads and validates the file, logging what is missing or wrong.
     [[nodiscard]] static QuranTables fromFile(const QString &path);
 
-    // The process-wide tables, read from the assets folder on first use. Tests put
+    // The process-wide tables: those the composition root read from its assets folder,
+    // else read on first use from the folder AppPaths::locateAssets finds. Tests put
     // their own in place with setShared; setShared(nullptr) makes the next call read
-    // the assets folder again.
+    // that folder again.
     [[nodiscard]] static std::shared_ptr<const QuranTables> shared();
     static void setShared(std::shared_ptr<const QuranTables> tables);
 

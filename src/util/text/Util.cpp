@@ -4,7 +4,6 @@
 #include "model/Verse.h"
 #include "platform/system/Clipboard.h"
 #include "util/analytics/AnalyticsManager.h"
-#include "util/analytics/MakerLinks.h"
 
 #include <QLocale>
 
@@ -18,14 +17,14 @@ QString Util::buildCopyText(int sura, int ayah, const QString &arabicText,
     return text;
 }
 
-bool Util::copyText(const Verse &arabic, const QList<Translation> &translations, AnalyticsManager *analytics)
+bool Util::copyText(const Verse &arabic, const QList<Translation> &translations, const QString &appPageUrl,
+                    AnalyticsManager *analytics)
 {
     QList<QPair<QString, QString>> parts;
     parts.reserve(translations.size());
     for (const Translation &translation : translations)
         parts.append({translation.title, translation.verse.text});
-    const QString text
-        = buildCopyText(arabic.sura, arabic.ayah, arabic.text, parts, MakerLinks::current().appPage().toString());
+    const QString text = buildCopyText(arabic.sura, arabic.ayah, arabic.text, parts, appPageUrl);
     if (!Clipboard::setText(text))
         return false;
     if (analytics) {

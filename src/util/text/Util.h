@@ -22,9 +22,10 @@ public:
     [[nodiscard]] static QString buildCopyText(int sura, int ayah, const QString &arabicText,
                                                const QList<QPair<QString, QString>> &translations,
                                                const QString &appPageUrl);
-    // Puts the verse with its translations on the clipboard and reports "Ayah Copied";
-    // false when there is no clipboard (nothing is reported then).
-    static bool copyText(const Verse &arabic, const QList<Translation> &translations,
+    // Puts the verse with its translations and the app page address on the clipboard and
+    // reports "Ayah Copied" when given where to; false when there is no clipboard
+    // (nothing is reported then).
+    static bool copyText(const Verse &arabic, const QList<Translation> &translations, const QString &appPageUrl,
                          AnalyticsManager *analytics = nullptr);
 
     // The text without any of ( ) [ ] { }.

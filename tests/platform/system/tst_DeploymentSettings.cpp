@@ -1,3 +1,4 @@
+#include "platform/system/AppPaths.h"
 #include "platform/system/DeploymentSettings.h"
 
 #include <QFile>
@@ -34,4 +35,32 @@ TEST(DeploymentSettings, FileThenEnvironmentOverride)
 
     const DeploymentSettings missing = DeploymentSettings::loadFrom(dir.filePath(QStringLiteral("absent.json")));
     EXPECT_EQ(missing.databaseKey, QStringLiteral("3815"));
+}
+
+TEST(DeploymentSettings, ARunReadsTheConfigurationOfItsProfileElseTheOneBesideTheExecutable)
+{
+    QTemporaryDir profile;
+    QTemporaryDir exeDir;
+    const auto write = [](const QString &path, const QByteArray &site) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"makerSiteUrl": ")" + site + R"("})");
+    };
+    const AppPaths paths(profile.path(), QString(), exeDir.path());
+    qunsetenv("QURAN_CONFIG");
+
+    EXPECT_TRUE(DeploymentSettings::load(paths).makerSiteUrl.isEmpty());
+
+    write(exeDir.filePath(QStringLiteral("config.json")), "https://beside.example");
+    EXPECT_EQ(DeploymentSettings::load(paths).makerSiteUrl, QStringLiteral("https://beside.example"));
+
+    write(profile.filePath(QStringLiteral("config.json")), "https://profile.example");
+    EXPECT_EQ(DeploymentSettings::load(paths).makerSiteUrl, QStringLiteral("https://profile.example"));
+
+    QTemporaryDir elsewhere;
+    const QString named = elsewhere.filePath(QStringLiteral("named.json"));
+    write(named, "https://named.example");
+    qputenv("QURAN_CONFIG", named.toUtf8());
+    EXPECT_EQ(DeploymentSettings::load(paths).makerSiteUrl, QStringLiteral("https://named.example"));
+    qunsetenv("QURAN_CONFIG");
 }

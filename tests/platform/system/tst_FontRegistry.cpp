@@ -1,5 +1,5 @@
-#include "platform/system/AssetLocator.h"
 #include "platform/system/FontRegistry.h"
+#include "support/BuiltAssets.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +30,7 @@ const QString kPakType = QStringLiteral("PakType Naskh Basic");
 // The KFGQPC and noorehira files come from the content pack; a build without it has none.
 bool shippedFontPresent(const QString &file)
 {
-    return QFile::exists(AssetLocator::assetPath(QStringLiteral("fonts/") + file));
+    return QFile::exists(builtAssetPath(QStringLiteral("fonts/") + file));
 }
 
 QString general()
@@ -69,7 +69,7 @@ TEST_P(FontMapping, FindsAnInstalledFamilyOrFallsBack)
     }
     QTemporaryDir dir;
     for (const QString &file : c.files) {
-        const QString shipped = AssetLocator::assetPath(QStringLiteral("fonts/") + file);
+        const QString shipped = builtAssetPath(QStringLiteral("fonts/") + file);
         ASSERT_TRUE(QFile::copy(shipped, dir.filePath(file)))
             << "build the assets target first: " << shipped.toStdString();
     }
@@ -132,7 +132,7 @@ TEST(FontRegistry, RegistersShippedFilesOnlyWhenAskedFor)
         GTEST_SKIP() << "the content pack's fonts are not built";
     QTemporaryDir dir;
     for (const QString &file : {kHafsFile, kNoorehiraFile})
-        ASSERT_TRUE(QFile::copy(AssetLocator::assetPath(QStringLiteral("fonts/") + file), dir.filePath(file)));
+        ASSERT_TRUE(QFile::copy(builtAssetPath(QStringLiteral("fonts/") + file), dir.filePath(file)));
     FontRegistry fonts(dir.path(), [](const QString &) { return true; });
 
     EXPECT_TRUE(fonts.registeredFiles().isEmpty());
@@ -171,7 +171,7 @@ TEST_P(OpenTanween, FollowsTheFaceThatDrawsTheText)
     if (c.kfgqpcShipped && !shippedFontPresent(kHafsFile))
         GTEST_SKIP() << "the KFGQPC font is not built (no content pack)";
     QTemporaryDir dir;
-    const QString shipped = AssetLocator::assetPath(QStringLiteral("fonts/") + kHafsFile);
+    const QString shipped = builtAssetPath(QStringLiteral("fonts/") + kHafsFile);
     if (c.kfgqpcShipped) {
         ASSERT_TRUE(QFile::copy(shipped, dir.filePath(kHafsFile)));
     }

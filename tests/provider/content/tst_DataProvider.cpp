@@ -1,9 +1,8 @@
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/system/AssetLocator.h"
-#include "platform/system/FileUtil.h"
 #include "provider/content/DataProvider.h"
 #include "provider/content/TranslationCatalogue.h"
 #include "repository/db/DbWorker.h"
+#include "support/BuiltAssets.h"
 #include "support/TempProfile.h"
 #include "util/quran/QuranData.h"
 
@@ -30,7 +29,7 @@ class DataProviderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(AssetLocator::assetPath(QStringLiteral("quran.db"))))
+        if (!QFile::exists(builtAssetPath(QStringLiteral("quran.db"))))
             GTEST_SKIP() << "shipped databases are not built";
         QuranData::installScript(QuranScript::uthmani);
     }
@@ -38,7 +37,7 @@ protected:
 
     std::unique_ptr<DataProvider> makeProvider()
     {
-        auto provider = std::make_unique<DataProvider>(&prefs, &worker);
+        auto provider = std::make_unique<DataProvider>(&prefs, &worker, profile.stores());
         waitLoaded(*provider);
         return provider;
     }
@@ -54,7 +53,7 @@ protected:
     {
         const QString source
             = QStringLiteral(QURAN_BUILD_ASSETS_DIR "/../../filehost/v1/quran/static/translation-db/%1").arg(entry.id);
-        return QFile::copy(source, entry.getFilePath(FileUtil::dirDatabases()));
+        return QFile::copy(source, entry.getFilePath(profile.paths().dirDatabases()));
     }
 
     TempProfile profile;
@@ -73,8 +72,7 @@ TEST_F(DataProviderTest, FirstStartReadsTheUthmaniTextWithTheDefaultTranslation)
     EXPECT_EQ(data->wordDatabaseName(), QStringLiteral("words_en.db"));
     EXPECT_FALSE(prefs.contains(QStringLiteral("translations"))) << "nothing changed, nothing saved";
     data->catalogue().waitForWrites();
-    EXPECT_TRUE(
-        QFile::exists(QDir(FileUtil::appSupportDir()).filePath(QStringLiteral("files/translation_listv2.json"))));
+    EXPECT_TRUE(QFile::exists(QDir(profile.path()).filePath(QStringLiteral("files/translation_listv2.json"))));
 
     const QList<Verse> fatiha = await(data->getArabicVerses(1));
     ASSERT_EQ(fatiha.size(), 7);
@@ -95,7 +93,7 @@ TEST_F(DataProviderTest, SelectedTranslationWithoutItsFileIsDroppedAndSaved)
 TEST_F(DataProviderTest, SelectionWithoutACatalogueEntryStillLoadsTheRest)
 {
     // A file whose work the catalogue does not know: it has no title, so it gets no store.
-    QFile orphan(QDir(FileUtil::dirDatabases()).filePath(QStringLiteral("orphan.db")));
+    QFile orphan(QDir(profile.paths().dirDatabases()).filePath(QStringLiteral("orphan.db")));
     ASSERT_TRUE(orphan.open(QIODevice::WriteOnly));
     orphan.close();
     prefs.setStringList(QStringLiteral("translations"), {QStringLiteral("orphan"), QStringLiteral("en_sahih")});
@@ -181,6 +179,6 @@ TEST_F(DataProviderTest, ReadOnAMissingStoreFailsThatReadOnly)
         failed = true;
     }
     EXPECT_TRUE(failed);
-    EXPECT_FALSE(QFile::exists(QDir(FileUtil::dirDatabases()).filePath(QStringLiteral("words_zz.db"))));
+    EXPECT_FALSE(QFile::exists(QDir(profile.paths().dirDatabases()).filePath(QStringLiteral("words_zz.db"))));
     EXPECT_EQ(await(data->getArabicVerses(114)).size(), 6) << "other stores keep working";
 }

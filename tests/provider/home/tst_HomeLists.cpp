@@ -1,8 +1,8 @@
 #include "platform/l10n/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/system/AssetLocator.h"
 #include "provider/home/RecentReadModel.h"
 #include "provider/home/SuraListModel.h"
+#include "support/BuiltAssets.h"
 #include "support/TempProfile.h"
 #include "util/quran/QuranInfo.h"
 
@@ -29,7 +29,7 @@ protected:
 
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
-    Localization l10n {AssetLocator::assetPath(QStringLiteral("l10n")), &prefs};
+    Localization l10n {builtAssetPath(QStringLiteral("l10n")), &prefs};
 };
 
 TEST_F(HomeListsTest, SuraListShowsEachSuraInTheInterfaceLanguage)

@@ -1,10 +1,10 @@
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/TranslationUtils.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/system/AssetLocator.h"
 #include "provider/content/DataProvider.h"
 #include "provider/home/PageInfoModel.h"
 #include "repository/db/DbWorker.h"
+#include "support/BuiltAssets.h"
 #include "support/TempProfile.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
@@ -126,11 +126,11 @@ protected:
         PageInfoModelTest::SetUp();
         if (IsSkipped())
             return;
-        if (!QFile::exists(AssetLocator::assetPath(QStringLiteral("quran_indo.db"))))
+        if (!QFile::exists(builtAssetPath(QStringLiteral("quran_indo.db"))))
             GTEST_SKIP() << "shipped databases are not built";
         l10n.start(QStringLiteral("en_US"));
         QuranInfo::setLocalization(&l10n);
-        data = std::make_unique<DataProvider>(&prefs, &worker);
+        data = std::make_unique<DataProvider>(&prefs, &worker, profile.stores());
         ASSERT_TRUE(waitUntil([&] { return data->loaded(); }));
     }
     void TearDown() override
@@ -142,7 +142,7 @@ protected:
 
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
-    Localization l10n {AssetLocator::assetPath(QStringLiteral("l10n")), &prefs};
+    Localization l10n {builtAssetPath(QStringLiteral("l10n")), &prefs};
     DbWorker worker;
     std::unique_ptr<DataProvider> data;
 };

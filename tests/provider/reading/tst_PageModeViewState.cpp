@@ -2,12 +2,12 @@
 #include "model/SuraAyah.h"
 #include "platform/l10n/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/system/AssetLocator.h"
 #include "provider/content/DataProvider.h"
 #include "provider/reading/PageModeViewState.h"
 #include "provider/reading/ScrollProvider.h"
 #include "provider/reading/SurahProvider.h"
 #include "repository/db/DbWorker.h"
+#include "support/BuiltAssets.h"
 #include "support/TempProfile.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
@@ -36,7 +36,7 @@ class PageModeViewStateTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(AssetLocator::assetPath(QStringLiteral("quran.db"))))
+        if (!QFile::exists(builtAssetPath(QStringLiteral("quran.db"))))
             GTEST_SKIP() << "shipped databases are not built";
         QuranData::installScript(QuranScript::uthmani);
         l10n.start(QStringLiteral("en_US"));
@@ -69,9 +69,9 @@ protected:
 
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
-    Localization l10n {AssetLocator::assetPath(QStringLiteral("l10n")), &prefs};
+    Localization l10n {builtAssetPath(QStringLiteral("l10n")), &prefs};
     DbWorker worker;
-    DataProvider data {&prefs, &worker};
+    DataProvider data {&prefs, &worker, profile.stores()};
     SurahProvider surah {nullptr};
     ScrollProvider scroll {nullptr};
     AudioProvider audio {nullptr};

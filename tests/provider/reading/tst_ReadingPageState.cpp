@@ -1,6 +1,5 @@
 #include "audio/AudioProvider.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/system/AssetLocator.h"
 #include "provider/content/DataProvider.h"
 #include "provider/reading/PageModeViewState.h"
 #include "provider/reading/ReadingPageState.h"
@@ -9,6 +8,7 @@
 #include "provider/reading/SurahProvider.h"
 #include "provider/reading/SurahViewState.h"
 #include "repository/db/DbWorker.h"
+#include "support/BuiltAssets.h"
 #include "support/TempProfile.h"
 #include "util/quran/QuranData.h"
 
@@ -38,7 +38,7 @@ class ReadingPageStateTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(AssetLocator::assetPath(QStringLiteral("quran.db"))))
+        if (!QFile::exists(builtAssetPath(QStringLiteral("quran.db"))))
             GTEST_SKIP() << "shipped databases are not built";
         QuranData::installScript(QuranScript::uthmani);
         for (ReadingPagerState *pager : std::initializer_list<ReadingPagerState *> {&suras, &pages}) {
@@ -88,7 +88,7 @@ protected:
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
     DbWorker worker;
-    DataProvider data {&prefs, &worker};
+    DataProvider data {&prefs, &worker, profile.stores()};
     SurahProvider surah {nullptr};
     ScrollProvider scroll {nullptr};
     AudioProvider audio {nullptr};

@@ -1,12 +1,11 @@
 #include "platform/l10n/ArbTranslator.h"
 #include "platform/l10n/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/system/AssetLocator.h"
-#include "platform/system/FileUtil.h"
 #include "platform/system/FontRegistry.h"
 #include "provider/content/DataProvider.h"
 #include "provider/reading/SuraVersesModel.h"
 #include "repository/db/DbWorker.h"
+#include "support/BuiltAssets.h"
 #include "support/TempProfile.h"
 #include "util/quran/QuranData.h"
 
@@ -75,7 +74,7 @@ TEST(SuraVersesModelWords, TextIsAdaptedToTheFontBeforeSplitting)
 // The stored text writes open fathatan as U+0657, where only the KFGQPC face draws it.
 TEST(SuraVersesModelWords, MarksFollowTheFaceTheFontIsDrawnWith)
 {
-    FontRegistry fonts(AssetLocator::assetPath(QStringLiteral("fonts")));
+    FontRegistry fonts(builtAssetPath(QStringLiteral("fonts")));
     const QString text = QStringLiteral("عَلِيمًا") + QChar(0x0657);
     const QString hafs = SuraVersesModel::splitWords(text, ArabicFont::hafs, QuranScript::uthmani, &fonts).value(0);
     const QString amiri = SuraVersesModel::splitWords(text, ArabicFont::amiri, QuranScript::uthmani, &fonts).value(0);
@@ -225,7 +224,7 @@ class SuraVersesModelLoading : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(AssetLocator::assetPath(QStringLiteral("quran.db"))))
+        if (!QFile::exists(builtAssetPath(QStringLiteral("quran.db"))))
             GTEST_SKIP() << "shipped databases are not built";
         QuranData::installScript(QuranScript::uthmani);
     }
@@ -261,7 +260,7 @@ protected:
 
 TEST_F(SuraVersesModelLoading, WaitsForTheContentStateThenReadsTheSura)
 {
-    DataProvider data(&prefs, &worker);
+    DataProvider data(&prefs, &worker, profile.stores());
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     open(model, data, 1);
@@ -279,7 +278,7 @@ TEST_F(SuraVersesModelLoading, WaitsForTheContentStateThenReadsTheSura)
 TEST_F(SuraVersesModelLoading, WithoutAWordDatabaseTheVersesStillRead)
 {
     prefs.setString(QStringLiteral("CURRENT_WORDBYWORD"), QStringLiteral("words_zz.db"));
-    DataProvider data(&prefs, &worker);
+    DataProvider data(&prefs, &worker, profile.stores());
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     open(model, data, 112);
@@ -291,7 +290,7 @@ TEST_F(SuraVersesModelLoading, WithoutAWordDatabaseTheVersesStillRead)
 
 TEST_F(SuraVersesModelLoading, APageListsItsVersesWithTheHeadsOfTheSurasThatBeginOnIt)
 {
-    DataProvider data(&prefs, &worker);
+    DataProvider data(&prefs, &worker, profile.stores());
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     openPage(model, data, 604); // 112:1 - 114:6
@@ -325,7 +324,7 @@ TEST_F(SuraVersesModelLoading, APageListsItsVersesWithTheHeadsOfTheSurasThatBegi
 
 TEST_F(SuraVersesModelLoading, TheFirstPageHasNoBismillahAboveItsFirstVerse)
 {
-    DataProvider data(&prefs, &worker);
+    DataProvider data(&prefs, &worker, profile.stores());
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     openPage(model, data, 1);
@@ -342,12 +341,12 @@ TEST_F(SuraVersesModelLoading, TheFirstPageHasNoBismillahAboveItsFirstVerse)
 TEST_F(SuraVersesModelLoading, AnUnreadableTranslationIsLeftOutAndNamed)
 {
     // Where the translation's database should be there is a directory.
-    ASSERT_TRUE(QDir().mkpath(QDir(FileUtil::dirDatabases()).filePath(QStringLiteral("en_sahih.db"))));
-    Localization l10n(AssetLocator::assetPath(QStringLiteral("l10n")), &prefs);
+    ASSERT_TRUE(QDir().mkpath(QDir(profile.stores().databasesDir).filePath(QStringLiteral("en_sahih.db"))));
+    Localization l10n(builtAssetPath(QStringLiteral("l10n")), &prefs);
     l10n.start(QStringLiteral("en_US"));
     ArbTranslator translator(&l10n);
     QCoreApplication::installTranslator(&translator);
-    DataProvider data(&prefs, &worker);
+    DataProvider data(&prefs, &worker, profile.stores());
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     open(model, data, 112);
@@ -364,9 +363,9 @@ TEST_F(SuraVersesModelLoading, AnUnreadableTranslationIsLeftOutAndNamed)
 
 TEST_F(SuraVersesModelLoading, AnUnreadableArabicTextIsAnErrorThatARetryClears)
 {
-    const QString quranDb = QDir(FileUtil::dirDatabases()).filePath(QStringLiteral("quran.db"));
+    const QString quranDb = QDir(profile.stores().databasesDir).filePath(QStringLiteral("quran.db"));
     ASSERT_TRUE(QDir().mkpath(quranDb));
-    DataProvider data(&prefs, &worker);
+    DataProvider data(&prefs, &worker, profile.stores());
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     open(model, data, 1);

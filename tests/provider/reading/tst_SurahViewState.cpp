@@ -2,11 +2,11 @@
 #include "model/SuraList.h"
 #include "platform/l10n/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/system/AssetLocator.h"
 #include "provider/reading/ScrollProvider.h"
 #include "provider/reading/SurahProvider.h"
 #include "provider/reading/SurahViewState.h"
 #include "provider/settings/UserDataProvider.h"
+#include "support/BuiltAssets.h"
 #include "support/TempProfile.h"
 #include "util/quran/QuranInfo.h"
 
@@ -45,8 +45,8 @@ protected:
 
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
-    Localization l10n {AssetLocator::assetPath(QStringLiteral("l10n")), &prefs};
-    UserDataProvider userData {&prefs};
+    Localization l10n {builtAssetsDir() + QStringLiteral("/l10n"), &prefs};
+    UserDataProvider userData {&prefs, profile.path()};
     SurahProvider surah {nullptr};
     ScrollProvider scroll {nullptr};
     AudioProvider audio {nullptr};

@@ -47,8 +47,8 @@ protected:
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
     DbWorker worker;
-    DataProvider data {&prefs, &worker};
-    UserDataProvider user {&prefs};
+    DataProvider data {&prefs, &worker, profile.stores()};
+    UserDataProvider user {&prefs, profile.path()};
     AnalyticsTestServer server;
     std::unique_ptr<AnalyticsManager> analytics;
     FontSheetState sheet;

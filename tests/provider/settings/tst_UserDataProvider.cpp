@@ -1,6 +1,5 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "provider/settings/UserDataProvider.h"
-#include "support/TempProfile.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -34,6 +33,7 @@ public:
     {
         return std::make_unique<PreferenceStore>(m_dir.filePath(QStringLiteral("preferences.json")));
     }
+    [[nodiscard]] QString path() const { return m_dir.path(); }
 
 private:
     QTemporaryDir m_dir;
@@ -42,7 +42,7 @@ private:
 struct AppRun {
     explicit AppRun(const Profile &profile)
         : store(profile.openStore())
-        , user(std::make_unique<UserDataProvider>(store.get()))
+        , user(std::make_unique<UserDataProvider>(store.get(), profile.path()))
     { }
     std::unique_ptr<PreferenceStore> store;
     std::unique_ptr<UserDataProvider> user;
@@ -365,17 +365,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UserDataProvider, CustomAudioDirectoryIsSetReadAgainAndRemoved)
 {
-    TempProfile support;
     Profile profile;
     AppRun run(profile);
     UserDataProvider &user = *run.user;
     QSignalSpy spy(&user, &UserDataProvider::customAudioDirectoryChanged);
 
-    EXPECT_EQ(user.audioDirectoryListInfo(), (QVariantList {QVariant(), support.path()}));
+    EXPECT_EQ(user.audioDirectoryListInfo(), (QVariantList {QVariant(), profile.path()}));
 
     user.setCustomAudioDirectory(QStringLiteral("/media/recitations"));
     EXPECT_EQ(run.store->getString(k(UserDataProvider::kCustomAudioDirectory)), QStringLiteral("/media/recitations"));
-    EXPECT_EQ(user.audioDirectoryListInfo(), (QVariantList {QStringLiteral("/media/recitations"), support.path()}));
+    EXPECT_EQ(user.audioDirectoryListInfo(), (QVariantList {QStringLiteral("/media/recitations"), profile.path()}));
     EXPECT_EQ(spy.count(), 1);
 
     // The download code writes the key directly; reading it again brings the state up to date.

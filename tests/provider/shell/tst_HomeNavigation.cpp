@@ -4,6 +4,7 @@
 #include "provider/shell/Routes.h"
 #include "support/AnalyticsTestServer.h"
 #include "util/analytics/AnalyticsManager.h"
+#include "util/analytics/MakerLinks.h"
 #include "util/quran/QuranData.h"
 
 #include <QJsonObject>
@@ -174,25 +175,24 @@ TEST(HomeNavigationLinks, RailLogosOpenTheMakersSiteOrAreHidden)
             return true;
         },
         nullptr);
-    const DeploymentSettings saved = DeploymentSettings::current();
+    const auto navigationFor = [&opener](const DeploymentSettings &settings) {
+        const MakerLinks links = MakerLinks::fromSettings(settings);
+        auto nav = std::make_unique<HomeNavigation>(links.railAppLogo(), links.railMakerLogo());
+        nav->setUrlOpener(&opener);
+        return nav;
+    };
     DeploymentSettings settings = DeploymentSettings::defaults();
     settings.makerSiteUrl = QStringLiteral("https://maker.example");
-    DeploymentSettings::setCurrent(settings);
     {
-        HomeNavigation nav;
-        EXPECT_FALSE(nav.openAppLogoLink()) << "without an opener nothing opens";
-        nav.setUrlOpener(&opener);
-        EXPECT_TRUE(nav.openAppLogoLink());
-        EXPECT_TRUE(nav.openMakerLogoLink());
+        const auto nav = navigationFor(settings);
+        EXPECT_TRUE(nav->openAppLogoLink());
+        EXPECT_TRUE(nav->openMakerLogoLink());
     }
-    DeploymentSettings::setCurrent(DeploymentSettings::defaults());
     {
-        HomeNavigation nav;
-        nav.setUrlOpener(&opener);
-        EXPECT_FALSE(nav.appLogoLink().isValid());
-        EXPECT_FALSE(nav.openAppLogoLink());
+        const auto nav = navigationFor(DeploymentSettings::defaults());
+        EXPECT_FALSE(nav->appLogoLink().isValid());
+        EXPECT_FALSE(nav->openAppLogoLink());
     }
-    DeploymentSettings::setCurrent(saved);
 #if defined(Q_OS_LINUX)
     // Systems without their own campaign tag get the fallback link for both logos.
     const QUrl fallback(QStringLiteral("https://maker.example/?utm_source=app"));

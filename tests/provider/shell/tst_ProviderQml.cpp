@@ -1,11 +1,14 @@
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/system/Deployment.h"
 #include "provider/settings/ThemeProvider.h"
 #include "provider/settings/UserDataProvider.h"
+#include "provider/shell/HomeNavigation.h"
 #include "util/theme/AppColors.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -20,7 +23,7 @@ TEST(ProviderQml, ViewsBindToTheInstancesTheAppMade)
     QTemporaryDir dir;
     PreferenceStore store(dir.filePath(QStringLiteral("preferences.json")));
     ThemeProvider themes(&store);
-    UserDataProvider user(&store);
+    UserDataProvider user(&store, dir.path());
     ThemeProvider::setQmlInstance(&themes);
     UserDataProvider::setQmlInstance(&user);
 
@@ -62,4 +65,28 @@ TEST(ProviderQml, ViewsBindToTheInstancesTheAppMade)
     view.reset();
     ThemeProvider::setQmlInstance(nullptr);
     UserDataProvider::setQmlInstance(nullptr);
+}
+
+// The home navigation a view makes takes its rail links from the deployment settings the
+// root handed to QML; an engine without them shows none.
+TEST(ProviderQml, HomeNavigationOfAViewLinksToTheSiteOfTheRootsSettings)
+{
+    const auto railLink = [] {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import Quran.Core\nHomeNavigation {}", QUrl());
+        std::unique_ptr<QObject> navigation(component.create());
+        EXPECT_TRUE(navigation) << component.errorString().toStdString();
+        return navigation ? navigation->property("appLogoLink").toUrl() : QUrl();
+    };
+
+    DeploymentSettings settings = DeploymentSettings::defaults();
+    settings.makerSiteUrl = QStringLiteral("https://maker.example");
+    {
+        Deployment deployment(settings);
+        Deployment::setQmlInstance(&deployment);
+        EXPECT_EQ(railLink().host(), QStringLiteral("maker.example"));
+    }
+    EXPECT_FALSE(railLink().isValid());
 }

@@ -1,3 +1,4 @@
+#include "platform/system/FileLogger.h"
 #include "repository/content/QuranRepository.h"
 #include "repository/content/TranslationRepository.h"
 #include "repository/db/DatabaseError.h"
@@ -42,9 +43,12 @@ TEST(BaseQuranDataRepository, FirstStartCopiesTheAssetStampsVersionOneAndProbes)
     TempProfile profile;
     TempAssets assets;
     writeVersesDatabase(assets.filePath(kName), 0, QStringLiteral("asset"));
+    FileLogger fileLog(profile.path());
+    StoreEnvironment stores = profile.stores(assets.path());
+    stores.fileLog = &fileLog;
 
     DbLogCapture log;
-    QuranRepository repo(kName);
+    QuranRepository repo(stores, kName);
     ASSERT_NE(repo.database(), nullptr) << repo.openError().toStdString();
 
     EXPECT_EQ(decisions(log.captured()),
@@ -59,6 +63,11 @@ TEST(BaseQuranDataRepository, FirstStartCopiesTheAssetStampsVersionOneAndProbes)
     EXPECT_EQ(storedVersion(repo.databasePath()), 1);
     // The write went through a temporary name: only the database itself is left.
     EXPECT_EQ(QDir(repo.dirDBPath()).entryList(QDir::Files), QStringList {kName});
+    EXPECT_EQ(repo.databasePath(), QDir(stores.databasesDir).filePath(kName));
+    // Every open told the store's own file log which SQLite served it.
+    QFile written(fileLog.filePath());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("1. Injecting "));
 }
 
 struct ExistingFileCase {
@@ -85,7 +94,7 @@ TEST_P(ExistingFile, IsUsedOrRestoredFromTheAsset)
     TempProfile profile;
     TempAssets assets;
     writeVersesDatabase(assets.filePath(kName), 0, QStringLiteral("asset"));
-    QuranRepository repo(kName);
+    QuranRepository repo(profile.stores(assets.path()), kName);
     QDir().mkpath(repo.dirDBPath());
     c.prepare(repo.databasePath());
 
@@ -133,7 +142,7 @@ TEST(BaseQuranDataRepository, MissingAssetYieldsNoDatabaseAndLeavesNoFile)
     TempAssets assets; // empty: the translation is neither shipped nor downloaded
     Translations entry;
     entry.fileName = QStringLiteral("xx_notshipped");
-    TranslationRepository repo(entry);
+    TranslationRepository repo(profile.stores(assets.path()), entry);
 
     EXPECT_EQ(repo.database(), nullptr);
     EXPECT_FALSE(repo.openError().isEmpty());
@@ -149,7 +158,7 @@ TEST(BaseQuranDataRepository, MissingAssetYieldsNoDatabaseAndLeavesNoFile)
     writeVersesDatabase(assets.filePath(QStringLiteral("xx_notshipped.db")), 1, QStringLiteral("late"));
     EXPECT_EQ(repo.database(), nullptr);
     // A new store tries again.
-    TranslationRepository fresh(entry);
+    TranslationRepository fresh(profile.stores(assets.path()), entry);
     EXPECT_NE(fresh.database(), nullptr);
 }
 
@@ -158,7 +167,7 @@ TEST(BaseQuranDataRepository, DatabaseIsOpenedOnceAndRemembered)
     TempProfile profile;
     TempAssets assets;
     writeVersesDatabase(assets.filePath(kName), 1, QStringLiteral("asset"));
-    QuranRepository repo(kName);
+    QuranRepository repo(profile.stores(assets.path()), kName);
 
     DbLogCapture log;
     SqliteDatabase *first = repo.database();

@@ -31,8 +31,8 @@ protected:
     static void SetUpTestSuite()
     {
         profile = std::make_unique<TempProfile>();
-        quran = std::make_unique<QuranRepository>();
-        translation = std::make_unique<TranslationRepository>(sahih());
+        quran = std::make_unique<QuranRepository>(profile->stores());
+        translation = std::make_unique<TranslationRepository>(profile->stores(), sahih());
     }
     static void TearDownTestSuite()
     {

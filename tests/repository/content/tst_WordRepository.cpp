@@ -29,7 +29,7 @@ protected:
     static void SetUpTestSuite()
     {
         profile = std::make_unique<TempProfile>();
-        store = std::make_unique<WordRepository>();
+        store = std::make_unique<WordRepository>(profile->stores());
     }
     static void TearDownTestSuite()
     {

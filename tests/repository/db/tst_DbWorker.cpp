@@ -19,7 +19,7 @@ struct Fixture {
     Fixture()
     {
         writeVersesDatabase(assets.filePath(QStringLiteral("quran.db")), 1, QStringLiteral("w"));
-        repo = std::make_shared<QuranRepository>();
+        repo = std::make_shared<QuranRepository>(profile.stores(assets.path()));
     }
 };
 } // namespace

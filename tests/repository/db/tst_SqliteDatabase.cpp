@@ -1,3 +1,4 @@
+#include "platform/system/FileLogger.h"
 #include "repository/db/DBLoadWindows.h"
 #include "repository/db/DatabaseError.h"
 #include "repository/db/SqliteDatabase.h"
@@ -52,8 +53,21 @@ TEST(SqliteDatabase, ErrorsCarrySqliteMessageAndCode)
     EXPECT_THROW(SqliteDatabase::open(dir.filePath(QStringLiteral("no/such/dir/x.db")), QString()), DatabaseError);
 }
 
-TEST(DBLoadWindows, NamesTheLibraryFileInUse)
+TEST(DBLoadWindows, WritesTheLibraryFileInUseAndItsVersionToTheLogItIsGiven)
 {
-    const QString path = DBLoadWindows::getDynamicLibPath();
+    QTemporaryDir dir;
+    FileLogger log(dir.path());
+    const DBLoadWindows loader(&log);
+    const QString path = loader.getDynamicLibPath();
     EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+    loader.prepareLibrary();
+
+    QFile file(log.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("1. Injecting ") + path + u'\n')) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("3. loading sqlite ") + QString::fromLatin1(sqlite3_libversion())))
+        << written.toStdString();
+    // Without a log there is nothing to write to, and nothing fails.
+    DBLoadWindows(nullptr).prepareLibrary();
 }

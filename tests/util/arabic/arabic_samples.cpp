@@ -7,7 +7,7 @@
 //
 // Writes <output dir>/arabic-<font>.png per font. The Uthmani fonts read quran.db, the
 // IndoPak fonts quran_indo.db, both from the assets folder.
-#include "platform/system/AssetLocator.h"
+#include "platform/system/AppPaths.h"
 #include "platform/system/FontRegistry.h"
 #include "util/arabic/ArabicUtils.h"
 #include "util/arabic/ArabicWordLayout.h"
@@ -87,14 +87,15 @@ int main(int argc, char **argv)
     if (args.isEmpty())
         args = {QStringLiteral("1:1"), QStringLiteral("2:1"), QStringLiteral("7:1"), QStringLiteral("2:255")};
 
-    FontRegistry fonts(AssetLocator::assetPath(QStringLiteral("fonts")));
+    const AppPaths paths = AppPaths::resolve();
+    FontRegistry fonts(paths.assetPath(QStringLiteral("fonts")));
     for (const ArabicFont font : allArabicFonts()) {
         if (font == ArabicFont::kitab)
             continue;
         const QuranScript script
             = arabicFontBelongsToScript(font, QuranScript::indopak) ? QuranScript::indopak : QuranScript::uthmani;
-        const QString database = AssetLocator::assetPath(
-            script == QuranScript::indopak ? QStringLiteral("quran_indo.db") : QStringLiteral("quran.db"));
+        const QString database = paths.assetPath(script == QuranScript::indopak ? QStringLiteral("quran_indo.db")
+                                                                                : QStringLiteral("quran.db"));
         QFont face(fonts.family(font));
         face.setPixelSize(fontSize);
         QFont labelFace;

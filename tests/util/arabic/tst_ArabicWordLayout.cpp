@@ -1,5 +1,5 @@
-#include "platform/system/AssetLocator.h"
 #include "platform/system/FontRegistry.h"
+#include "support/BuiltAssets.h"
 #include "util/arabic/ArabicUtils.h"
 #include "util/arabic/ArabicWordLayout.h"
 #include "util/arabic/TajweedColorizer.h"
@@ -64,7 +64,7 @@ void PrintTo(const LayoutCase &c, std::ostream *out)
 class ColouredLayout : public ::testing::TestWithParam<LayoutCase>
 {
 protected:
-    static void SetUpTestSuite() { s_fonts = new FontRegistry(AssetLocator::assetPath(QStringLiteral("fonts"))); }
+    static void SetUpTestSuite() { s_fonts = new FontRegistry(builtAssetPath(QStringLiteral("fonts"))); }
     static void TearDownTestSuite()
     {
         delete s_fonts;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/SuraList.h"
-#include "platform/system/AssetLocator.h"
+#include "support/BuiltAssets.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranTables.h"
 
@@ -18,7 +18,7 @@
 inline std::shared_ptr<const QuranTables> builtTables()
 {
     static const auto tables = std::make_shared<const QuranTables>(
-        QuranTables::fromFile(AssetLocator::assetPath(QLatin1String(QuranTables::kFileName))));
+        QuranTables::fromFile(builtAssetPath(QLatin1String(QuranTables::kFileName))));
     return tables;
 }
 

@@ -12,11 +12,7 @@ namespace {
 class TablesTest : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        AssetLocator::setAssetsDirOverride(QString());
-        QuranTables::setShared(nullptr);
-    }
+    void TearDown() override { QuranTables::setShared(nullptr); }
 };
 
 QJsonObject with(QJsonObject object, const QString &key, const QJsonValue &value)
@@ -100,8 +96,8 @@ TEST_F(TablesTest, DamagedOptionalSectionsAreDroppedOnTheirOwn)
 TEST_F(TablesTest, MissingFileMeansNotInstalledAndPageLookupsFailSoftly)
 {
     QTemporaryDir emptyAssets;
-    AssetLocator::setAssetsDirOverride(emptyAssets.path());
-    QuranTables::setShared(nullptr);
+    QuranTables::setShared(std::make_shared<const QuranTables>(
+        QuranTables::fromFile(QDir(emptyAssets.path()).filePath(QLatin1String(QuranTables::kFileName)))));
 
     EXPECT_FALSE(QuranTables::shared()->isInstalled());
     EXPECT_FALSE(QuranData::isIndoPakAvailable());
@@ -121,8 +117,7 @@ TEST_F(TablesTest, UnreadableFileMeansNotInstalled)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArrayLiteral("{\"madani\": {\"pageCount\": 604, \"pageSuraStart\": [1, 2"));
     file.close();
-    AssetLocator::setAssetsDirOverride(assets.path());
-    QuranTables::setShared(nullptr);
+    QuranTables::setShared(std::make_shared<const QuranTables>(QuranTables::fromFile(file.fileName())));
 
     EXPECT_FALSE(QuranTables::shared()->isInstalled());
     QuranData::installScript(QuranScript::uthmani);

@@ -1,7 +1,6 @@
 #include "model/Translation.h"
 #include "model/Verse.h"
 #include "platform/system/Clipboard.h"
-#include "platform/system/DeploymentSettings.h"
 #include "support/AnalyticsTestServer.h"
 #include "support/PrintQString.h"
 #include "util/analytics/AnalyticsManager.h"
@@ -110,19 +109,14 @@ TEST(Util, CopyTextFillsTheClipboardAndReports)
 {
     AnalyticsTestServer server;
     ASSERT_TRUE(server.start());
-    const DeploymentSettings saved = DeploymentSettings::current();
-    DeploymentSettings settings = server.settings();
-    settings.appPageUrl = QStringLiteral("https://maker.example/apps/quran");
-    DeploymentSettings::setCurrent(settings);
-    AnalyticsManager manager(settings);
+    AnalyticsManager manager(server.settings());
     QSignalSpy finished(&manager, &AnalyticsManager::eventFinished);
 
     const Verse arabic(2, 255, QStringLiteral("ٱللَّهُ"));
     const bool copied
         = Util::copyText(arabic, {Translation(QStringLiteral("Sahih"), Verse(2, 255, QStringLiteral("Allah")), false)},
-                         &manager);
+                         QStringLiteral("https://maker.example/apps/quran"), &manager);
     const bool reported = finished.wait(15000);
-    DeploymentSettings::setCurrent(saved);
 
     ASSERT_TRUE(copied);
     EXPECT_EQ(Clipboard::text(),
