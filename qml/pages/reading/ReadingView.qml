@@ -127,6 +127,16 @@ Page {
             // Until the pager knows its pages.
             Loader {
                 anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 480)
+                active: !view.pagerState.loading && view.pagerState.error.length > 0
+                sourceComponent: ErrorState {
+                    message: view.pagerState.error
+                    onRetryRequested: view.pagerState.retry()
+                }
+            }
+
+            Loader {
+                anchors.centerIn: parent
                 active: view.pagerState.loading
                 sourceComponent: BusyIndicator {
                     objectName: "pagerLoading"
@@ -139,7 +149,7 @@ Page {
                 id: pager
                 objectName: "readingPager"
                 anchors.fill: parent
-                visible: !view.pagerState.loading
+                visible: !view.pagerState.loading && view.pagerState.error.length === 0
                 orientation: ListView.Horizontal
                 snapMode: ListView.SnapOneItem
                 highlightRangeMode: ListView.StrictlyEnforceRange

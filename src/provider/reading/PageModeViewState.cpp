@@ -1,8 +1,10 @@
 #include "provider/reading/PageModeViewState.h"
 
 #include "model/QuranScript.h"
+#include "platform/l10n/InterfaceText.h"
 #include "platform/system/LogCategories.h"
 #include "provider/reading/SuraVersesModel.h"
+#include "repository/db/DatabaseError.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
 
@@ -51,6 +53,15 @@ void PageModeViewState::open(int pageIndex)
     loadPageInfos();
 }
 
+void PageModeViewState::retry()
+{
+    if (!m_dataProvider)
+        return;
+    // Fresh stores first: a store remembers a failed open for its life.
+    m_dataProvider->retry();
+    loadPageInfos();
+}
+
 void PageModeViewState::loadPageInfos()
 {
     if (!m_dataProvider)
@@ -86,9 +97,15 @@ void PageModeViewState::loadPageInfos()
                   setLoading(false);
                   Q_EMIT jumpRequested(target);
               })
-        .onFailed(this, [](const std::exception &error) {
-            // The pager keeps its loading state: without page facts there is nothing to show.
+        .onFailed(this, [this, generation](const std::exception &error) {
             qCWarning(lcContent) << "Reading the page facts failed:" << error.what();
+            if (generation != m_generation)
+                return;
+            // Without page facts there are no pages: say why instead of spinning.
+            const auto *db = dynamic_cast<const DatabaseError *>(&error);
+            setError(
+                InterfaceText::get("error_pages_unreadable",
+                                   {{QLatin1String("reason"), db ? db->message() : QString::fromUtf8(error.what())}}));
         });
 }
 

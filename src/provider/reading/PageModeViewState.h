@@ -38,6 +38,7 @@ public:
 
     // The pager opens at a page and reads the page facts of the current script.
     Q_INVOKABLE void open(int pageIndex);
+    void retry() override;
     // Shows the verse: turns to the page (at once, scrolled to the verse) when it is
     // another one, and asks the pages to scroll to it. Ends auto-scroll first.
     Q_INVOKABLE void goToAyah(int suraIndex, int ayahIndex, int pageIndex);

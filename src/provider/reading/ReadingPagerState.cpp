@@ -107,9 +107,18 @@ void ReadingPagerState::setCurrent(int page)
 
 void ReadingPagerState::setLoading(bool loading)
 {
-    if (m_loading == loading)
+    if (m_loading == loading && (!loading || m_error.isEmpty()))
         return;
     m_loading = loading;
+    if (loading)
+        m_error.clear();
+    Q_EMIT loadingChanged();
+}
+
+void ReadingPagerState::setError(const QString &error)
+{
+    m_error = error;
+    m_loading = false;
     Q_EMIT loadingChanged();
 }
 

@@ -49,6 +49,8 @@ class ReadingPagerState : public QObject
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     // The pages are not known yet (the page facts of a script are being read).
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why the pages could not be known, in words; empty while they can.
+    Q_PROPERTY(QString error READ error NOTIFY loadingChanged)
     // Pages beside the one shown are built and read ahead, so a swipe finds them ready;
     // otherwise a page reads its verses only once it is shown.
     Q_PROPERTY(bool readsAhead READ readsAhead CONSTANT)
@@ -76,6 +78,9 @@ public:
     [[nodiscard]] virtual int pageCount() const = 0;
     [[nodiscard]] virtual QString title() const = 0;
     [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] QString error() const { return m_error; }
+    // After a failure: reads what the pager needs again.
+    Q_INVOKABLE virtual void retry() { }
     [[nodiscard]] virtual bool readsAhead() const = 0;
 
     // The reader swiped to a page: its neighbours start from their top when they come back.
@@ -121,6 +126,8 @@ protected:
 
     void setCurrent(int page);
     void setLoading(bool loading);
+    // Ends loading with the reason the pages could not be known.
+    void setError(const QString &error);
     // Every page at its top, except page, which opens at target.
     void resetTargets(int count, int page, int target);
     // Ends auto-scroll, as every jump does.
@@ -139,4 +146,5 @@ private:
     QPointer<AnalyticsManager> m_analytics;
     int m_current = 0;
     bool m_loading = false;
+    QString m_error;
 };

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -208,6 +209,23 @@ TEST_F(PageModeViewStateTest, ThePageListTurnsLikeASwipeAndTheGoToDialogStartsAt
     const SuraAyah start = QuranInfo::getSuraAyahStartOfPage(42);
     ASSERT_EQ(dialog.size(), 1);
     EXPECT_EQ(dialog.at(0), (QVariantList {start.sura - 1, start.ayah - 1})) << "the row on screen does not count";
+}
+
+// Without page facts there are no pages to show: the pager says why and a retry, once
+// the text can be read, brings the pages.
+TEST_F(PageModeViewStateTest, UnreadablePageFactsAreAnErrorThatARetryClears)
+{
+    const QString quranDb = QDir(profile.stores().databasesDir).filePath(QStringLiteral("quran.db"));
+    ASSERT_TRUE(QDir().mkpath(quranDb));
+    state.open(0);
+    ASSERT_TRUE(waitFor([&] { return !state.loading(); }));
+    EXPECT_FALSE(state.error().isEmpty());
+
+    ASSERT_TRUE(QDir(quranDb).removeRecursively());
+    state.retry();
+    ASSERT_TRUE(waitFor([&] { return !state.loading() && state.pageCount() > 0; }));
+    EXPECT_TRUE(state.error().isEmpty());
+    EXPECT_EQ(state.pageCount(), 604);
 }
 
 } // namespace
