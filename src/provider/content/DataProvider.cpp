@@ -36,14 +36,6 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
-// The reason SQLite or the store gave, for a message in words.
-QString reasonOf(const std::exception &error)
-{
-    if (const auto *db = dynamic_cast<const DatabaseError *>(&error))
-        return db->message();
-    return QString::fromUtf8(error.what());
-}
-
 } // namespace
 
 DataProvider::DataProvider(PreferenceStore *prefs, DbWorker *worker, const StoreEnvironment &stores,
@@ -160,7 +152,8 @@ void DataProvider::openStores()
               })
         .onFailed(this, [this](const std::exception &e) {
             qCWarning(lcContent) << "Opening the Arabic text failed:" << e.what();
-            m_error = InterfaceText::get("error_arabic_unreadable", {{QLatin1String("reason"), reasonOf(e)}});
+            m_error = InterfaceText::get("error_arabic_unreadable",
+                                         {{QLatin1String("reason"), DatabaseError::reasonOf(e)}});
             m_loaded = true;
             Q_EMIT changed();
             Q_EMIT loadFinished();
@@ -241,9 +234,9 @@ QFuture<ReadingContent> DataProvider::readContent(std::function<QList<Verse>(Qur
                 content.translations.append(list);
             } catch (const std::exception &e) {
                 qCWarning(lcContent).noquote() << "Reading the translation" << entry.fileName << "failed:" << e.what();
-                content.problems.append(
-                    InterfaceText::get("error_translation_unreadable",
-                                       {{QLatin1String("name"), entry.name}, {QLatin1String("reason"), reasonOf(e)}}));
+                content.problems.append(InterfaceText::get(
+                    "error_translation_unreadable",
+                    {{QLatin1String("name"), entry.name}, {QLatin1String("reason"), DatabaseError::reasonOf(e)}}));
             }
         }
         try {
@@ -251,8 +244,8 @@ QFuture<ReadingContent> DataProvider::readContent(std::function<QList<Verse>(Qur
         } catch (const std::exception &e) {
             // Without a word database the verses still read, without glosses.
             qCWarning(lcContent).noquote() << "No word rows:" << e.what();
-            content.problems.append(
-                InterfaceText::get("error_glosses_unreadable", {{QLatin1String("reason"), reasonOf(e)}}));
+            content.problems.append(InterfaceText::get("error_glosses_unreadable",
+                                                       {{QLatin1String("reason"), DatabaseError::reasonOf(e)}}));
         }
         return content;
     });

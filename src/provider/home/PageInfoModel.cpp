@@ -89,9 +89,8 @@ void PageInfoModel::reload()
             qCWarning(lcContent) << "Loading the page list failed:" << e.what();
             if (generation != m_generation)
                 return;
-            const auto *db = dynamic_cast<const DatabaseError *>(&e);
-            setError(InterfaceText::get("error_pages_unreadable",
-                                        {{QLatin1String("reason"), db ? db->message() : QString::fromUtf8(e.what())}}));
+            setError(
+                InterfaceText::get("error_pages_unreadable", {{QLatin1String("reason"), DatabaseError::reasonOf(e)}}));
             setLoading(false);
         });
 }

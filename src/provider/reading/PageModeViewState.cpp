@@ -102,10 +102,8 @@ void PageModeViewState::loadPageInfos()
             if (generation != m_generation)
                 return;
             // Without page facts there are no pages: say why instead of spinning.
-            const auto *db = dynamic_cast<const DatabaseError *>(&error);
-            setError(
-                InterfaceText::get("error_pages_unreadable",
-                                   {{QLatin1String("reason"), db ? db->message() : QString::fromUtf8(error.what())}}));
+            setError(InterfaceText::get("error_pages_unreadable",
+                                        {{QLatin1String("reason"), DatabaseError::reasonOf(error)}}));
         });
 }
 

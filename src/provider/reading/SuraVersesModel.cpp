@@ -376,10 +376,8 @@ void SuraVersesModel::read(quint64 generation, const QFuture<ReadingContent> &co
             qCWarning(lcContent).noquote() << "Reading" << what << "failed:" << error.what();
             if (generation != m_generation)
                 return;
-            const auto *db = dynamic_cast<const DatabaseError *>(&error);
-            setError(
-                InterfaceText::get("error_arabic_unreadable",
-                                   {{QLatin1String("reason"), db ? db->message() : QString::fromUtf8(error.what())}}));
+            setError(InterfaceText::get("error_arabic_unreadable",
+                                        {{QLatin1String("reason"), DatabaseError::reasonOf(error)}}));
             setLoading(false);
         });
 }

@@ -23,6 +23,15 @@ public:
     [[nodiscard]] int code() const { return m_code; }
     [[nodiscard]] QString message() const { return m_message; }
 
+    // What went wrong, for a message in words: SQLite's own text for a store's error,
+    // the exception's text for any other.
+    [[nodiscard]] static QString reasonOf(const std::exception &error)
+    {
+        if (const auto *db = dynamic_cast<const DatabaseError *>(&error))
+            return db->message();
+        return QString::fromUtf8(error.what());
+    }
+
 private:
     int m_code;
     QString m_message;

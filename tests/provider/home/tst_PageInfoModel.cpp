@@ -6,6 +6,7 @@
 #include "repository/db/DbWorker.h"
 #include "support/BuiltAssets.h"
 #include "support/TempProfile.h"
+#include "support/WaitFor.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
 
@@ -31,14 +32,6 @@ QList<SuraAyahPageInfo> fakePages(QuranScript script)
     for (int p = 1; p <= pages; ++p)
         infos.append(SuraAyahPageInfo(p, p, p, tag + QString::number(p)));
     return infos;
-}
-
-bool waitUntil(const std::function<bool()> &condition)
-{
-    QDeadlineTimer deadline(20000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
 }
 
 class PageInfoModelTest : public ::testing::Test
@@ -114,7 +107,7 @@ TEST_F(PageInfoModelTest, AFailedRequestEndsLoadingWithAnEmptyList)
         promise.finish();
         return promise.future();
     });
-    ASSERT_TRUE(waitUntil([&] { return !model.loading(); }));
+    ASSERT_TRUE(waitFor([&] { return !model.loading(); }));
     EXPECT_EQ(model.rowCount(), 0);
 }
 
@@ -131,7 +124,7 @@ protected:
         l10n.start(QStringLiteral("en_US"));
         QuranInfo::setLocalization(&l10n);
         data = std::make_unique<DataProvider>(&prefs, &worker, profile.stores());
-        ASSERT_TRUE(waitUntil([&] { return data->loaded(); }));
+        ASSERT_TRUE(waitFor([&] { return data->loaded(); }));
     }
     void TearDown() override
     {
@@ -151,7 +144,7 @@ TEST_F(PageInfoModelWithContent, ShowsEachPageWithItsFirstVerse)
 {
     PageInfoModel model;
     model.setDataProvider(data.get());
-    ASSERT_TRUE(waitUntil([&] { return !model.loading() && model.rowCount() > 0; }));
+    ASSERT_TRUE(waitFor([&] { return !model.loading() && model.rowCount() > 0; }));
     ASSERT_EQ(model.rowCount(), 604);
     const QModelIndex page3 = model.index(model.rowOfPageIndex(2));
     EXPECT_EQ(model.data(page3, PageInfoModel::PageTextRole).toString(), QStringLiteral("3"));
@@ -167,7 +160,7 @@ TEST_F(PageInfoModelWithContent, RapidScriptSwitchesEndOnTheLastScriptAndNeverSh
 {
     PageInfoModel model;
     model.setDataProvider(data.get());
-    ASSERT_TRUE(waitUntil([&] { return !model.loading() && model.rowCount() > 0; }));
+    ASSERT_TRUE(waitFor([&] { return !model.loading() && model.rowCount() > 0; }));
     QSignalSpy indoPak(&model, &PageInfoModel::switchedToIndoPak);
     // Every list published must belong to the script the content state holds right then.
     int mismatches = 0;
@@ -181,7 +174,7 @@ TEST_F(PageInfoModelWithContent, RapidScriptSwitchesEndOnTheLastScriptAndNeverSh
 
     for (int script : {1, 0, 1, 0, 1})
         data->changeQuranScript(script);
-    ASSERT_TRUE(waitUntil([&] { return !model.loading() && model.rowCount() > 0; }));
+    ASSERT_TRUE(waitFor([&] { return !model.loading() && model.rowCount() > 0; }));
     EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(model.script(), QuranScript::indopak);
     ASSERT_EQ(model.rowCount(), 610);

@@ -9,6 +9,7 @@
 #include "repository/db/DbWorker.h"
 #include "support/BuiltAssets.h"
 #include "support/TempProfile.h"
+#include "support/WaitFor.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
 
@@ -23,14 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool waitFor(const std::function<bool()> &done)
-{
-    QDeadlineTimer deadline(20000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 class PageModeViewStateTest : public ::testing::Test
 {

@@ -10,6 +10,7 @@
 #include "repository/db/DbWorker.h"
 #include "support/BuiltAssets.h"
 #include "support/TempProfile.h"
+#include "support/WaitFor.h"
 #include "util/quran/QuranData.h"
 
 #include <QCoreApplication>
@@ -22,14 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool waitFor(const std::function<bool()> &done)
-{
-    QDeadlineTimer deadline(20000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // One page of either pager over the shipped text, with its verse list bound to what the
 // page reads, as the reading view binds them.

@@ -7,6 +7,7 @@
 #include "repository/db/DbWorker.h"
 #include "support/BuiltAssets.h"
 #include "support/TempProfile.h"
+#include "support/WaitFor.h"
 #include "util/quran/QuranData.h"
 
 #include <QCoreApplication>
@@ -227,14 +228,6 @@ protected:
         if (!QFile::exists(builtAssetPath(QStringLiteral("quran.db"))))
             GTEST_SKIP() << "shipped databases are not built";
         QuranData::installScript(QuranScript::uthmani);
-    }
-
-    static bool waitFor(const std::function<bool()> &done)
-    {
-        QDeadlineTimer deadline(20000);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
     }
 
     void open(SuraVersesModel &model, DataProvider &data, int sura)
