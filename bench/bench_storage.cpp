@@ -5,7 +5,9 @@
 #include "repository/content/QuranRepository.h"
 #include "repository/content/TranslationRepository.h"
 #include "repository/content/WordRepository.h"
+#include "util/quran/QuranTables.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -54,7 +56,9 @@ struct Stores {
     StoreEnvironment environment {storesIn(profile.path())};
     QuranRepository quran {environment};
     std::vector<std::unique_ptr<TranslationRepository>> translations;
-    WordRepository words {environment};
+    WordRepository words {environment,
+                          std::make_shared<const QuranTables>(QuranTables::fromFile(
+                              QDir(environment.assetsDir).filePath(QLatin1String(QuranTables::kFileName))))};
 
     explicit Stores(int translationCount)
     {

@@ -74,6 +74,7 @@ Dialog {
 
     GoToAyahState {
         id: goTo
+        dataProvider: DataProvider
         onSuraIndexChanged: dialog.syncSura()
         onAyahIndexChanged: dialog.syncAyah()
         onPageIndexChanged: dialog.syncPage()

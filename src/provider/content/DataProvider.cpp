@@ -39,11 +39,12 @@ QByteArray readFile(const QString &path)
 } // namespace
 
 DataProvider::DataProvider(PreferenceStore *prefs, DbWorker *worker, const StoreEnvironment &stores,
-                           TranslationCatalogue *catalogue, QObject *parent)
+                           QuranData *quranData, TranslationCatalogue *catalogue, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_worker(worker)
     , m_stores(stores)
+    , m_quranData(quranData)
     , m_ownCatalogue(catalogue ? nullptr : std::make_unique<TranslationCatalogue>(prefs, stores))
     , m_catalogue(catalogue ? catalogue : m_ownCatalogue.get())
 {
@@ -59,12 +60,12 @@ DataProvider::~DataProvider() = default;
 
 bool DataProvider::indoPakAvailable() const
 {
-    return QuranData::isIndoPakAvailable();
+    return m_quranData->isIndoPakAvailable();
 }
 
 int DataProvider::pageCount() const
 {
-    return QuranData::pageCount();
+    return m_quranData->pageCount();
 }
 
 QString DataProvider::bismillah() const
@@ -117,7 +118,7 @@ void DataProvider::loadData()
 {
     // 1–4: the script, its Arabic store and page facts.
     QuranScript script = quranScriptFromStored(m_prefs->getInt(kScriptKey).value_or(0));
-    if (script == QuranScript::indopak && !QuranData::isIndoPakAvailable()) {
+    if (script == QuranScript::indopak && !m_quranData->isIndoPakAvailable()) {
         qCWarning(lcContent) << "The IndoPak script is not installed; reading the Uthmani text";
         script = QuranScript::uthmani;
     }
@@ -136,7 +137,8 @@ void DataProvider::openStores()
                                                                                   ? QuranRepository::kIndoPak
                                                                                   : QuranRepository::kUthmani));
     m_wbwRepository = std::make_shared<WordRepository>(
-        m_stores, m_prefs->getString(kWbwKey).value_or(QString::fromLatin1(WordRepository::kDefault)));
+        m_stores, m_quranData->sharedTables(),
+        m_prefs->getString(kWbwKey).value_or(QString::fromLatin1(WordRepository::kDefault)));
     makeTranslationRepositories();
 
     // 11: open (and on a first start copy) the Arabic text before the first screen needs it.
@@ -328,14 +330,14 @@ QFuture<QList<SuraAyahPageInfo>> DataProvider::getAllSuraAyahPageInfo()
 {
     // The page arithmetic reads the installed tables, so it stays on this thread; only
     // the one verse query goes to the worker.
-    const int pages = QuranData::pageCount();
+    const int pages = m_quranData->pageCount();
     QList<int> startIds;
     startIds.reserve(pages);
     QList<PageIdRange> ranges;
     ranges.reserve(pages);
     for (int p = 1; p <= pages; ++p) {
-        startIds.append(QuranInfo::getSuraAyahStartOfPage(p).toId());
-        ranges.append(QuranInfo::getStartAndEndSuraAyahIdsPageBounds(p));
+        startIds.append(QuranInfo::getSuraAyahStartOfPage(*m_quranData, p).toId());
+        ranges.append(QuranInfo::getStartAndEndSuraAyahIdsPageBounds(*m_quranData, p));
     }
     qCDebug(lcContent) << "page infos for" << pages << "pages";
     auto repo = m_quranRepository;
@@ -364,11 +366,11 @@ QFuture<QList<SuraAyahPageInfo>> DataProvider::getAllSuraAyahPageInfo()
 
 QuranScript DataProvider::changeQuranScriptDatabase(QuranScript script)
 {
-    if (script == QuranScript::indopak && !QuranData::isIndoPakAvailable()) {
+    if (script == QuranScript::indopak && !m_quranData->isIndoPakAvailable()) {
         qCWarning(lcContent) << "The IndoPak script is not installed; staying with the Uthmani text";
         script = QuranScript::uthmani;
     }
-    m_quranScript = QuranData::installScript(script);
+    m_quranScript = m_quranData->installScript(script);
     m_quranRepository = std::make_shared<QuranRepository>(m_stores,
                                                           QString::fromLatin1(m_quranScript == QuranScript::indopak
                                                                                   ? QuranRepository::kIndoPak
@@ -380,7 +382,7 @@ QuranScript DataProvider::changeQuranScriptDatabase(QuranScript script)
 
 void DataProvider::changeWBWDatabase(const QString &fileName)
 {
-    m_wbwRepository = std::make_shared<WordRepository>(m_stores, fileName);
+    m_wbwRepository = std::make_shared<WordRepository>(m_stores, m_quranData->sharedTables(), fileName);
     setDataChangeValue(fileName);
 }
 

@@ -22,6 +22,7 @@
 
 class DbWorker;
 class PreferenceStore;
+class QuranData;
 class QuranRepository;
 class TranslationCatalogue;
 class TranslationRepository;
@@ -50,9 +51,11 @@ class DataProvider : public QObject, public QmlSingleton<DataProvider>
     Q_PROPERTY(QString bismillah READ bismillah NOTIFY changed)
 
 public:
-    // The stores are made with the environment given. Without a catalogue the content
-    // state keeps one of its own with the same environment.
-    DataProvider(PreferenceStore *prefs, DbWorker *worker, const StoreEnvironment &stores,
+    // The stores are made with the environment given; quranData is the page layout this
+    // state switches with the script, and the views' state objects reach it through
+    // quranData(). Without a catalogue the content state keeps one of its own with the
+    // same environment.
+    DataProvider(PreferenceStore *prefs, DbWorker *worker, const StoreEnvironment &stores, QuranData *quranData,
                  TranslationCatalogue *catalogue = nullptr, QObject *parent = nullptr);
     ~DataProvider() override;
 
@@ -66,6 +69,7 @@ public:
     [[nodiscard]] QString bismillah() const;
     [[nodiscard]] QStringList selectedTranslations() const;
     [[nodiscard]] TranslationCatalogue &catalogue() const { return *m_catalogue; }
+    [[nodiscard]] QuranData &quranData() const { return *m_quranData; }
     [[nodiscard]] QVariant dataChangeValue() const { return m_dataChangeValue; }
     [[nodiscard]] QString dbPath() const { return m_stores.databasesDir; }
     // Shipped content the build could not include (for example without the content pack).
@@ -128,6 +132,7 @@ private:
     PreferenceStore *m_prefs;
     DbWorker *m_worker;
     StoreEnvironment m_stores;
+    QuranData *m_quranData;
     std::unique_ptr<TranslationCatalogue> m_ownCatalogue;
     TranslationCatalogue *m_catalogue;
     QuranScript m_quranScript = QuranScript::uthmani;

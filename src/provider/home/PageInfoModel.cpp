@@ -40,9 +40,10 @@ void PageInfoModel::setDataProvider(DataProvider *provider)
     }
 }
 
-void PageInfoModel::setLoader(Loader loader)
+void PageInfoModel::setLoader(Loader loader, const QuranData *layout)
 {
     m_loader = std::move(loader);
+    m_loaderLayout = layout;
     reload();
 }
 
@@ -71,7 +72,7 @@ void PageInfoModel::reload()
     m_requested = true;
     setError({});
     const quint64 generation = ++m_generation;
-    const QuranScript script = m_loader ? QuranData::currentScript() : m_dataProvider->quranScript();
+    const QuranScript script = m_loader ? m_loaderLayout->currentScript() : m_dataProvider->quranScript();
     // The pages of another script must not stay on screen while the new ones load.
     if (!m_pages.isEmpty() || script != m_script) {
         beginResetModel();

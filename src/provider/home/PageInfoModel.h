@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class QuranData;
+
 // The mushaf pages of the current script as the page grid and the page list show them.
 // Loads the page facts from the content state in the background and loads them again
 // whenever the script changes; the IndoPak cover page, which repeats the first verse,
@@ -53,8 +55,8 @@ public:
 
     [[nodiscard]] DataProvider *dataProvider() const { return m_dataProvider; }
     void setDataProvider(DataProvider *provider);
-    // Replaces the fetch (tests); the script is then read from the installed page tables.
-    void setLoader(Loader loader);
+    // Replaces the fetch (tests); the script is then the one layout has installed.
+    void setLoader(Loader loader, const QuranData *layout);
 
     [[nodiscard]] QString language() const { return m_language; }
     void setLanguage(const QString &language);
@@ -96,6 +98,7 @@ private:
 
     QPointer<DataProvider> m_dataProvider;
     Loader m_loader;
+    const QuranData *m_loaderLayout = nullptr;
     QString m_language;
     QList<SuraAyahPageInfo> m_pages;
     QuranScript m_script = QuranScript::uthmani;

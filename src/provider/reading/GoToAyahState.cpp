@@ -1,6 +1,7 @@
 #include "provider/reading/GoToAyahState.h"
 
 #include "model/SuraList.h"
+#include "provider/content/DataProvider.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
 
@@ -10,6 +11,14 @@ GoToAyahState::GoToAyahState(QObject *parent)
     : QObject(parent)
 { }
 
+void GoToAyahState::setDataProvider(DataProvider *provider)
+{
+    if (m_dataProvider == provider)
+        return;
+    m_dataProvider = provider;
+    Q_EMIT dataProviderChanged();
+}
+
 int GoToAyahState::ayahCount() const
 {
     return QuranInfo::getAyahCount(m_sura + 1);
@@ -17,7 +26,7 @@ int GoToAyahState::ayahCount() const
 
 int GoToAyahState::pageCount() const
 {
-    return QuranData::pageCount();
+    return m_dataProvider ? m_dataProvider->quranData().pageCount() : 0;
 }
 
 void GoToAyahState::reset(int suraIndex, int ayahIndex)
@@ -27,7 +36,9 @@ void GoToAyahState::reset(int suraIndex, int ayahIndex)
         update(0, 0, 0);
     } else {
         const int ayah = std::clamp(ayahIndex, 0, QuranInfo::getAyahCount(suraIndex + 1) - 1);
-        const int page = QuranInfo::getPageFromSuraAndAyah(suraIndex + 1, ayah + 1);
+        const int page = m_dataProvider
+            ? QuranInfo::getPageFromSuraAndAyah(m_dataProvider->quranData(), suraIndex + 1, ayah + 1)
+            : -1;
         update(suraIndex, ayah, std::max(page - 1, 0));
     }
     Q_EMIT resetDone();
@@ -37,7 +48,11 @@ void GoToAyahState::chooseSura(int suraIndex)
 {
     if (suraIndex < 0 || suraIndex >= SuraList::kSuraCount || suraIndex == m_sura)
         return;
-    const auto starts = QuranData::suraPageStart();
+    if (!m_dataProvider) {
+        update(suraIndex, 0, m_page);
+        return;
+    }
+    const auto starts = m_dataProvider->quranData().suraPageStart();
     int page = m_page;
     if (static_cast<size_t>(suraIndex) < starts.size()) {
         const int first = starts[static_cast<size_t>(suraIndex)];
@@ -54,7 +69,9 @@ void GoToAyahState::chooseAyah(int ayahIndex)
 {
     if (ayahIndex < 0 || ayahIndex >= ayahCount() || ayahIndex == m_ayah)
         return;
-    const int page = QuranInfo::getPageFromSuraAndAyah(m_sura + 1, ayahIndex + 1);
+    const int page = m_dataProvider
+        ? QuranInfo::getPageFromSuraAndAyah(m_dataProvider->quranData(), m_sura + 1, ayahIndex + 1)
+        : -1;
     update(m_sura, ayahIndex, page >= 1 ? page - 1 : m_page);
 }
 
@@ -62,7 +79,7 @@ void GoToAyahState::choosePage(int pageIndex)
 {
     if (pageIndex < 0 || pageIndex >= pageCount() || pageIndex == m_page)
         return;
-    const SuraAyah first = QuranInfo::getSuraAyahStartOfPage(pageIndex + 1);
+    const SuraAyah first = QuranInfo::getSuraAyahStartOfPage(m_dataProvider->quranData(), pageIndex + 1);
     update(first.sura - 1, std::max(first.ayah, 1) - 1, pageIndex);
 }
 

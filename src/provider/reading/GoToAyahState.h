@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class DataProvider;
+
 // The go-to dialog's three linked choices: sura, ayah and page, all from 0, over the page
-// tables in force. A choice the reader makes (turning a wheel or typing a number) moves
+// tables of the content state's script. A choice the reader makes (turning a wheel or typing a number) moves
 // the other choices as the rules below say; the moves it causes do not set off further
 // rules, which keeps a page shown that still lies in a newly chosen sura.
 //
@@ -17,6 +20,8 @@ class GoToAyahState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The pages come from its layout; without one there are no pages to choose.
+    Q_PROPERTY(DataProvider *dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
     Q_PROPERTY(int suraIndex READ suraIndex NOTIFY suraIndexChanged)
     Q_PROPERTY(int ayahIndex READ ayahIndex NOTIFY ayahIndexChanged)
     Q_PROPERTY(int pageIndex READ pageIndex NOTIFY pageIndexChanged)
@@ -29,6 +34,8 @@ class GoToAyahState : public QObject
 public:
     explicit GoToAyahState(QObject *parent = nullptr);
 
+    [[nodiscard]] DataProvider *dataProvider() const { return m_dataProvider; }
+    void setDataProvider(DataProvider *provider);
     [[nodiscard]] int suraIndex() const { return m_sura; }
     [[nodiscard]] int ayahIndex() const { return m_ayah; }
     [[nodiscard]] int pageIndex() const { return m_page; }
@@ -56,6 +63,7 @@ public:
     Q_INVOKABLE QString number(int n) const;
 
 Q_SIGNALS:
+    void dataProviderChanged();
     void suraIndexChanged();
     void ayahIndexChanged();
     void pageIndexChanged();
@@ -68,6 +76,7 @@ private:
     [[nodiscard]] static QString digitsOf(const QString &text);
     QString enterNumber(const QString &text, int max, void (GoToAyahState::*choose)(int));
 
+    QPointer<DataProvider> m_dataProvider;
     int m_sura = 0;
     int m_ayah = 0;
     int m_page = 0;

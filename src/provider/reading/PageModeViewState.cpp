@@ -35,9 +35,9 @@ int PageModeViewState::titleSura() const
     const int page = current();
     if (page >= 0 && page < m_infos.size())
         return std::max(1, m_infos.at(page).start.sura);
-    // While the facts are read, the installed page tables already know the page.
-    if (page >= 0 && page < QuranData::pageCount())
-        return QuranInfo::getSuraAyahStartOfPage(page + 1).sura;
+    // While the facts are read, the page tables in force already know the page.
+    if (m_dataProvider && page >= 0 && page < m_dataProvider->quranData().pageCount())
+        return QuranInfo::getSuraAyahStartOfPage(m_dataProvider->quranData(), page + 1).sura;
     return 1;
 }
 
@@ -137,8 +137,8 @@ SuraAyah PageModeViewState::currentStart() const
 {
     if (current() >= 0 && current() < m_infos.size())
         return m_infos.at(current()).start;
-    if (current() >= 0 && current() < QuranData::pageCount())
-        return QuranInfo::getSuraAyahStartOfPage(current() + 1);
+    if (m_dataProvider && current() >= 0 && current() < m_dataProvider->quranData().pageCount())
+        return QuranInfo::getSuraAyahStartOfPage(m_dataProvider->quranData(), current() + 1);
     return {};
 }
 

@@ -104,7 +104,7 @@ QVariant SuraVersesModel::data(const QModelIndex &index, int role) const
         if (m_page > 0)
             return role == PageMarkerRole ? QVariant(0) : QVariant(QString());
         if (!row.pageMarker)
-            row.pageMarker = pageStartingAt(row.verse.sura, row.verse.ayah);
+            row.pageMarker = m_data ? pageStartingAt(m_data->quranData(), row.verse.sura, row.verse.ayah) : 0;
         if (role == PageMarkerRole)
             return *row.pageMarker;
         return *row.pageMarker > 0 ? pageLabel(*row.pageMarker) : QString();
@@ -306,7 +306,7 @@ void SuraVersesModel::forgetDerived(bool words, bool translations)
 void SuraVersesModel::reload()
 {
     const bool pageMode = m_page > 0;
-    if (!m_complete || !m_data || (pageMode ? m_page > QuranData::pageCount() : !SuraList::bySura(m_sura)))
+    if (!m_complete || !m_data || (pageMode ? m_page > m_data->quranData().pageCount() : !SuraList::bySura(m_sura)))
         return;
     const quint64 generation = ++m_generation;
     clearRows();
@@ -354,7 +354,7 @@ void SuraVersesModel::readSura(quint64 generation)
 
 void SuraVersesModel::readPage(quint64 generation)
 {
-    const QList<int> ids = QuranInfo::getSuraAyahIdsPageBounds(m_page);
+    const QList<int> ids = QuranInfo::getSuraAyahIdsPageBounds(m_data->quranData(), m_page);
     if (ids.isEmpty()) {
         // The IndoPak cover page holds no verse of its own.
         setContent({}, {}, {});
@@ -556,10 +556,10 @@ QStringList SuraVersesModel::glossesFor(qsizetype wordCount, const QList<Word> &
     return out;
 }
 
-int SuraVersesModel::pageStartingAt(int sura, int ayah)
+int SuraVersesModel::pageStartingAt(const QuranData &layout, int sura, int ayah)
 {
-    const int page = QuranInfo::getPageFromSuraAndAyah(sura, ayah);
+    const int page = QuranInfo::getPageFromSuraAndAyah(layout, sura, ayah);
     if (page < 1)
         return 0;
-    return QuranInfo::getSuraAyahStartOfPage(page) == SuraAyah(sura, ayah) ? page : 0;
+    return QuranInfo::getSuraAyahStartOfPage(layout, page) == SuraAyah(sura, ayah) ? page : 0;
 }

@@ -165,8 +165,8 @@ public:
     // "Ayahs: 7" and "Page 3", in the interface language and its digits.
     [[nodiscard]] static QString ayahCountLabel(int sura);
     [[nodiscard]] static QString pageLabel(int page);
-    // The page number when the verse opens a mushaf page in the installed script, else 0.
-    [[nodiscard]] static int pageStartingAt(int sura, int ayah);
+    // The page number when the verse opens a mushaf page in the layout's script, else 0.
+    [[nodiscard]] static int pageStartingAt(const QuranData &layout, int sura, int ayah);
 
 Q_SIGNALS:
     void dataProviderChanged();

@@ -81,9 +81,9 @@ void AppServices::createPlatform(const Options &options)
     m_localization->start(options.systemLocale);
     Localization::setQmlInstance(m_localization.get());
     QuranInfo::setLocalization(m_localization.get());
-    QuranTables::setShared(std::make_shared<const QuranTables>(
-        QuranTables::fromFile(m_paths.assetPath(QLatin1String(QuranTables::kFileName)))));
-    QuranData::installScript(
+    m_quranData = std::make_unique<QuranData>(
+        std::make_shared<const QuranTables>(
+            QuranTables::fromFile(m_paths.assetPath(QLatin1String(QuranTables::kFileName)))),
         quranScriptFromStored(m_prefs->getInt(QLatin1String(UserDataProvider::kQuranScript)).value_or(0)));
     m_translator = std::make_unique<ArbTranslator>(m_localization.get());
     QCoreApplication::installTranslator(m_translator.get());
@@ -121,7 +121,8 @@ void AppServices::createStateObjects()
     };
     m_translations = std::make_unique<TranslationCatalogue>(m_prefs.get(), m_stores);
     TranslationCatalogue::setQmlInstance(m_translations.get());
-    m_data = std::make_unique<DataProvider>(m_prefs.get(), m_worker.get(), m_stores, m_translations.get());
+    m_data = std::make_unique<DataProvider>(m_prefs.get(), m_worker.get(), m_stores, m_quranData.get(),
+                                            m_translations.get());
     DataProvider::setQmlInstance(m_data.get());
     m_userData = std::make_unique<UserDataProvider>(m_prefs.get(), m_paths.appSupportDir());
     UserDataProvider::setQmlInstance(m_userData.get());

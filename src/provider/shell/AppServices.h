@@ -19,6 +19,7 @@ class FileLogger;
 class FontRegistry;
 class Localization;
 class PreferenceStore;
+class QuranData;
 class QQmlEngine;
 class Routes;
 class ScrollProvider;
@@ -67,6 +68,7 @@ public:
     [[nodiscard]] const StoreEnvironment &stores() const { return m_stores; }
     [[nodiscard]] PreferenceStore &preferences() const { return *m_prefs; }
     [[nodiscard]] Localization &localization() const { return *m_localization; }
+    [[nodiscard]] QuranData &quranData() const { return *m_quranData; }
     [[nodiscard]] FontRegistry &fonts() const { return *m_fonts; }
     [[nodiscard]] UrlOpener &urlOpener() const { return *m_urlOpener; }
     [[nodiscard]] AnalyticsManager &analytics() const { return *m_analytics; }
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<PreferenceStore> m_prefs;
     std::unique_ptr<Localization> m_localization;
     std::unique_ptr<ArbTranslator> m_translator;
+    std::unique_ptr<QuranData> m_quranData;
     std::unique_ptr<FontRegistry> m_fonts;
     std::unique_ptr<UrlOpener> m_urlOpener;
     std::unique_ptr<Routes> m_routes;

@@ -67,8 +67,10 @@ QList<Word> readWords(SqliteStatement &statement, const std::vector<int> &starts
 }
 } // namespace
 
-WordRepository::WordRepository(const StoreEnvironment &environment, const QString &databaseName)
+WordRepository::WordRepository(const StoreEnvironment &environment, std::shared_ptr<const QuranTables> tables,
+                               const QString &databaseName)
     : BaseQuranDataRepository(environment)
+    , m_tables(tables ? std::move(tables) : std::make_shared<const QuranTables>())
     , m_databaseName(databaseName)
 { }
 
@@ -76,8 +78,7 @@ QList<Word> WordRepository::getWordsBySura(int sura)
 {
     if (!SuraList::bySura(sura))
         return {};
-    const auto tables = QuranTables::shared();
-    const std::vector<int> &starts = requireWordStart(*tables);
+    const std::vector<int> &starts = requireWordStart(*m_tables);
     const int first = starts[size_t(SuraList::versesBefore[size_t(sura - 1)])];
     const int last
         = sura == SuraList::kSuraCount ? Word::kWordCount : starts[size_t(SuraList::versesBefore[size_t(sura)])] - 1;
@@ -91,8 +92,7 @@ QList<Word> WordRepository::getWordsByIds(const QList<int> &ids)
 {
     if (ids.isEmpty())
         return {};
-    const auto tables = QuranTables::shared();
-    const std::vector<int> &starts = requireWordStart(*tables);
+    const std::vector<int> &starts = requireWordStart(*m_tables);
 
     SqliteStatement statement = requireDatabase().prepare(
         QStringLiteral("SELECT rowid, tr FROM quran WHERE rowid IN (%1)").arg(SqliteDatabase::integerList(ids)));
@@ -101,8 +101,7 @@ QList<Word> WordRepository::getWordsByIds(const QList<int> &ids)
 
 QList<Word> WordRepository::getWordsBySuraAyahIds(const QList<int> &verseIds)
 {
-    const auto tables = QuranTables::shared();
-    const std::vector<int> &starts = requireWordStart(*tables);
+    const std::vector<int> &starts = requireWordStart(*m_tables);
     QList<int> ids;
     for (const int verseId : verseIds) {
         if (verseId < 1 || verseId > SuraList::kVerseCount)

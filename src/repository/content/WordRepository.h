@@ -5,6 +5,10 @@
 
 #include <QList>
 
+#include <memory>
+
+class QuranTables;
+
 // The word-by-word glosses of one language: table "quran"(tr) whose row number is the
 // word id. Which words belong to which verse comes from the word start table, never
 // from the database, so a sura is one range read. Throws DatabaseError like every store.
@@ -13,8 +17,10 @@ class WordRepository : public BaseQuranDataRepository
 public:
     static constexpr const char *kDefault = "words_en.db";
 
-    explicit WordRepository(const StoreEnvironment &environment,
-                            const QString &databaseName = QString::fromLatin1(kDefault));
+    // The tables give the word start table; they are shared because a read may still run
+    // on the database thread after the content state has moved on.
+    WordRepository(const StoreEnvironment &environment, std::shared_ptr<const QuranTables> tables,
+                   const QString &databaseName = QString::fromLatin1(kDefault));
 
     [[nodiscard]] QString databaseName() const override { return m_databaseName; }
     [[nodiscard]] QString table() const override { return QStringLiteral("quran"); }
@@ -28,5 +34,6 @@ public:
     [[nodiscard]] QList<Word> getWordsBySuraAyahIds(const QList<int> &verseIds);
 
 private:
+    std::shared_ptr<const QuranTables> m_tables;
     QString m_databaseName;
 };

@@ -3,64 +3,17 @@
 #include "model/SuraList.h"
 #include "util/quran/QuranTables.h"
 
-#include <QMutex>
 #include <QMutexLocker>
 
 #include <array>
-#include <atomic>
-#include <vector>
 
-namespace {
-
-std::atomic<const QuranData::Installed *> g_current {nullptr};
-QMutex g_installMutex;
-// Every set ever installed; see the class comment for why none is freed. A process
-// installs a handful at most (start-up plus each script switch).
-std::vector<std::unique_ptr<const QuranData::Installed>> g_installs;
-
-// With onlyIfNone, a set installed meanwhile by another thread wins.
-const QuranData::Installed *install(QuranScript requested, bool onlyIfNone)
+QuranData::QuranData(std::shared_ptr<const QuranTables> tables, QuranScript script)
+    : m_tables(tables ? std::move(tables) : std::make_shared<const QuranTables>())
 {
-    QMutexLocker lock(&g_installMutex);
-    if (onlyIfNone) {
-        if (const QuranData::Installed *current = g_current.load(std::memory_order_acquire))
-            return current;
-    }
-    std::shared_ptr<const QuranTables> tables = QuranTables::shared();
-    auto next = std::make_unique<QuranData::Installed>();
-    const PageTableSet *set = tables->forScript(requested);
-    next->script = requested;
-    if (!set && requested == QuranScript::indopak) {
-        qCWarning(lcReference) << "IndoPak page tables are not installed; using the Uthmani pages";
-        next->script = QuranScript::uthmani;
-        set = tables->madani();
-    }
-    if (set) {
-        next->pageCount = set->pageCount;
-        next->suraPageStart = set->suraPageStart;
-        next->pageSuraStart = set->pageSuraStart;
-        next->pageAyahStart = set->pageAyahStart;
-    } else {
-        qCWarning(lcReference) << "No page tables are installed: page numbers are unavailable";
-    }
-    next->tables = std::move(tables);
-
-    const QuranData::Installed *raw = next.get();
-    g_installs.push_back(std::move(next));
-    g_current.store(raw, std::memory_order_release);
-    return raw;
+    installScript(script);
 }
 
-} // namespace
-
-const QuranData::Installed &QuranData::installed()
-{
-    const Installed *current = g_current.load(std::memory_order_acquire);
-    // Null only for code that runs before start-up installed a script (tools, tests).
-    if (Q_UNLIKELY(!current))
-        current = install(QuranScript::uthmani, true);
-    return *current;
-}
+QuranData::~QuranData() = default;
 
 std::span<const int> QuranData::suraAyahCount()
 {
@@ -75,10 +28,30 @@ std::span<const int> QuranData::suraAyahCount()
 
 QuranScript QuranData::installScript(QuranScript requested)
 {
-    return install(requested, false)->script;
+    QMutexLocker lock(&m_installMutex);
+    auto next = std::make_unique<Installed>();
+    const PageTableSet *set = m_tables->forScript(requested);
+    next->script = requested;
+    if (!set && requested == QuranScript::indopak) {
+        qCWarning(lcReference) << "IndoPak page tables are not installed; using the Uthmani pages";
+        next->script = QuranScript::uthmani;
+        set = m_tables->madani();
+    }
+    if (set) {
+        next->pageCount = set->pageCount;
+        next->suraPageStart = set->suraPageStart;
+        next->pageSuraStart = set->pageSuraStart;
+        next->pageAyahStart = set->pageAyahStart;
+    } else {
+        qCWarning(lcReference) << "No page tables are installed: page numbers are unavailable";
+    }
+    const Installed *raw = next.get();
+    m_installs.push_back(std::move(next));
+    m_current.store(raw, std::memory_order_release);
+    return raw->script;
 }
 
-bool QuranData::isIndoPakAvailable()
+bool QuranData::isIndoPakAvailable() const
 {
-    return QuranTables::shared()->hasNaskh();
+    return m_tables->hasNaskh();
 }

@@ -61,13 +61,13 @@ QString QuranInfo::getSuraPageTitle(int sura, int page)
         {{QLatin1String("sura"), getSurahName(sura)}, {QLatin1String("page"), getLocalisedString(page)}});
 }
 
-int QuranInfo::getPageFromSuraAndAyah(int sura, int ayah)
+int QuranInfo::getPageFromSuraAndAyah(const QuranData &quranData, int sura, int ayah)
 {
     if (ayah == 0)
         ayah = 1;
     if (sura < 1 || sura > SuraList::kSuraCount || ayah < 1 || ayah > SuraList::kLongestSura)
         return -1;
-    const QuranData::Installed &data = QuranData::installed();
+    const QuranData::Installed &data = quranData.installed();
     if (data.pageCount == 0)
         return -1;
     // Walk from the sura's first page to the first page that starts after the verse:
@@ -82,25 +82,25 @@ int QuranInfo::getPageFromSuraAndAyah(int sura, int ayah)
     return i;
 }
 
-int QuranInfo::getPage(const SuraAyah &address)
+int QuranInfo::getPage(const QuranData &quranData, const SuraAyah &address)
 {
     if (address.page < 1)
-        address.page = getPageFromSuraAndAyah(address.sura, address.ayah);
+        address.page = getPageFromSuraAndAyah(quranData, address.sura, address.ayah);
     return address.page;
 }
 
-SuraAyah QuranInfo::getSuraAyahStartOfPage(int page)
+SuraAyah QuranInfo::getSuraAyahStartOfPage(const QuranData &quranData, int page)
 {
-    const QuranData::Installed &data = QuranData::installed();
+    const QuranData::Installed &data = quranData.installed();
     if (data.pageCount == 0)
         return {1, 1};
     const int index = std::clamp(page, 1, data.pageCount) - 1;
     return {data.pageSuraStart[index], data.pageAyahStart[index]};
 }
 
-PageBounds QuranInfo::getPageBounds(int page)
+PageBounds QuranInfo::getPageBounds(const QuranData &quranData, int page)
 {
-    const QuranData::Installed &data = QuranData::installed();
+    const QuranData::Installed &data = quranData.installed();
     if (data.pageCount == 0)
         return kWholeText;
     page = std::clamp(page, 1, data.pageCount);
@@ -126,15 +126,15 @@ PageBounds QuranInfo::getPageBounds(int page)
     return bounds;
 }
 
-PageIdRange QuranInfo::getStartAndEndSuraAyahIdsPageBounds(int page)
+PageIdRange QuranInfo::getStartAndEndSuraAyahIdsPageBounds(const QuranData &quranData, int page)
 {
-    const PageBounds bounds = getPageBounds(page);
+    const PageBounds bounds = getPageBounds(quranData, page);
     return {SuraAyah(bounds.startSura, bounds.startAyah).toId(), SuraAyah(bounds.endSura, bounds.endAyah).toId()};
 }
 
-QList<int> QuranInfo::getSuraAyahIdsPageBounds(int page)
+QList<int> QuranInfo::getSuraAyahIdsPageBounds(const QuranData &quranData, int page)
 {
-    const PageIdRange range = getStartAndEndSuraAyahIdsPageBounds(page);
+    const PageIdRange range = getStartAndEndSuraAyahIdsPageBounds(quranData, page);
     QList<int> ids;
     if (range.last < range.first)
         return ids;

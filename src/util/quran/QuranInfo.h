@@ -6,6 +6,7 @@
 #include <QString>
 
 class Localization;
+class QuranData;
 
 // First and last verse of a mushaf page. The end may have ayah 0 where a page holds no
 // verse of its own (the IndoPak cover page, which repeats 1:1 before sura 1 begins).
@@ -26,7 +27,7 @@ struct PageIdRange {
     friend bool operator==(const PageIdRange &, const PageIdRange &) = default;
 };
 
-// Sura facts and the page arithmetic of the installed script (QuranData). All pure:
+// Sura facts, and the page arithmetic of the script a QuranData has installed. All pure:
 // out-of-range input gives a fallback value, never a failure.
 class QuranInfo
 {
@@ -48,15 +49,15 @@ public:
 
     // The page that holds the verse, or -1. Ayah 0 stands for the sura's first verse;
     // the ayah is only checked against the longest sura, not this sura's own count.
-    [[nodiscard]] static int getPageFromSuraAndAyah(int sura, int ayah);
-    // The page of the address, worked out in the installed script on first use and then
+    [[nodiscard]] static int getPageFromSuraAndAyah(const QuranData &data, int sura, int ayah);
+    // The page of the address, worked out in data's script on first use and then
     // kept in the address's page cache; -1 when the address has no page.
-    [[nodiscard]] static int getPage(const SuraAyah &address);
+    [[nodiscard]] static int getPage(const QuranData &data, const SuraAyah &address);
     // The page number is clamped to the installed pages.
-    [[nodiscard]] static SuraAyah getSuraAyahStartOfPage(int page);
+    [[nodiscard]] static SuraAyah getSuraAyahStartOfPage(const QuranData &data, int page);
     // The page number is clamped to the installed pages; the last page ends at 114:6.
-    [[nodiscard]] static PageBounds getPageBounds(int page);
-    [[nodiscard]] static PageIdRange getStartAndEndSuraAyahIdsPageBounds(int page);
+    [[nodiscard]] static PageBounds getPageBounds(const QuranData &data, int page);
+    [[nodiscard]] static PageIdRange getStartAndEndSuraAyahIdsPageBounds(const QuranData &data, int page);
     // Every verse id of the page in ascending order.
-    [[nodiscard]] static QList<int> getSuraAyahIdsPageBounds(int page);
+    [[nodiscard]] static QList<int> getSuraAyahIdsPageBounds(const QuranData &data, int page);
 };

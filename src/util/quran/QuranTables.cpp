@@ -1,15 +1,11 @@
 #include "util/quran/QuranTables.h"
 
 #include "model/SuraList.h"
-#include "platform/system/AppPaths.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QStringList>
 
 #include <algorithm>
@@ -18,9 +14,6 @@
 Q_LOGGING_CATEGORY(lcReference, "quran.reference")
 
 namespace {
-
-QMutex g_sharedMutex;
-std::shared_ptr<const QuranTables> g_shared;
 
 // Whole numbers only: a fraction or a string in a table is a build fault, not data.
 bool readInts(const QJsonValue &value, std::vector<int> &out)
@@ -164,19 +157,4 @@ QuranTables QuranTables::fromFile(const QString &path)
     if (tables.isInstalled() && !tables.hasNaskh())
         qCInfo(lcReference) << "No IndoPak page tables: only the Uthmani script is available";
     return tables;
-}
-
-std::shared_ptr<const QuranTables> QuranTables::shared()
-{
-    QMutexLocker lock(&g_sharedMutex);
-    if (!g_shared)
-        g_shared = std::make_shared<const QuranTables>(
-            fromFile(QDir(AppPaths::locateAssets(AppPaths::executableDir())).filePath(QLatin1String(kFileName))));
-    return g_shared;
-}
-
-void QuranTables::setShared(std::shared_ptr<const QuranTables> tables)
-{
-    QMutexLocker lock(&g_sharedMutex);
-    g_shared = std::move(tables);
 }

@@ -38,13 +38,6 @@ public:
     // Reads and validates the file, logging what is missing or wrong.
     [[nodiscard]] static QuranTables fromFile(const QString &path);
 
-    // The process-wide tables: those the composition root read from its assets folder,
-    // else read on first use from the folder AppPaths::locateAssets finds. Tests put
-    // their own in place with setShared; setShared(nullptr) makes the next call read
-    // that folder again.
-    [[nodiscard]] static std::shared_ptr<const QuranTables> shared();
-    static void setShared(std::shared_ptr<const QuranTables> tables);
-
     [[nodiscard]] bool isInstalled() const { return m_madani.has_value(); }
     // The IndoPak (Naskh) layout is optional content: without it only Uthmani is offered.
     [[nodiscard]] bool hasNaskh() const { return m_naskh.has_value(); }

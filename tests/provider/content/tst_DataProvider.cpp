@@ -3,6 +3,7 @@
 #include "provider/content/TranslationCatalogue.h"
 #include "repository/db/DbWorker.h"
 #include "support/BuiltAssets.h"
+#include "support/BuiltTables.h"
 #include "support/TempProfile.h"
 #include "util/quran/QuranData.h"
 
@@ -31,13 +32,11 @@ protected:
     {
         if (!QFile::exists(builtAssetPath(QStringLiteral("quran.db"))))
             GTEST_SKIP() << "shipped databases are not built";
-        QuranData::installScript(QuranScript::uthmani);
     }
-    void TearDown() override { QuranData::installScript(QuranScript::uthmani); }
 
     std::unique_ptr<DataProvider> makeProvider()
     {
-        auto provider = std::make_unique<DataProvider>(&prefs, &worker, profile.stores());
+        auto provider = std::make_unique<DataProvider>(&prefs, &worker, profile.stores(), &layout);
         waitLoaded(*provider);
         return provider;
     }
@@ -57,6 +56,7 @@ protected:
     }
 
     TempProfile profile;
+    QuranData layout {builtTables()};
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
     DbWorker worker;
 };

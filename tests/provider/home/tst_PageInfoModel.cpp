@@ -5,6 +5,7 @@
 #include "provider/home/PageInfoModel.h"
 #include "repository/db/DbWorker.h"
 #include "support/BuiltAssets.h"
+#include "support/BuiltTables.h"
 #include "support/TempProfile.h"
 #include "support/WaitFor.h"
 #include "util/quran/QuranData.h"
@@ -39,11 +40,11 @@ class PageInfoModelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QuranData::isIndoPakAvailable())
+        if (!layout.isIndoPakAvailable())
             GTEST_SKIP() << "the IndoPak page tables are not installed";
-        QuranData::installScript(QuranScript::uthmani);
     }
-    void TearDown() override { QuranData::installScript(QuranScript::uthmani); }
+
+    QuranData layout {builtTables()};
 };
 
 // Two requests in flight (Uthmani, then IndoPak after a script switch); whichever
@@ -62,13 +63,15 @@ TEST_P(StaleAnswer, IsDroppedWhateverTheOrder)
         if (model.rowCount() > 0)
             shown.append(model.data(model.index(0), PageInfoModel::PreviewRole).toString());
     });
-    model.setLoader([&] {
-        auto promise = std::make_shared<QPromise<QList<SuraAyahPageInfo>>>();
-        promise->start();
-        requests.append(promise);
-        return promise->future();
-    });
-    QuranData::installScript(QuranScript::indopak);
+    model.setLoader(
+        [&] {
+            auto promise = std::make_shared<QPromise<QList<SuraAyahPageInfo>>>();
+            promise->start();
+            requests.append(promise);
+            return promise->future();
+        },
+        &layout);
+    layout.installScript(QuranScript::indopak);
     model.reload();
     ASSERT_EQ(requests.size(), 2);
     EXPECT_TRUE(model.loading());
@@ -100,13 +103,15 @@ INSTANTIATE_TEST_SUITE_P(Order, StaleAnswer, ::testing::Bool(),
 TEST_F(PageInfoModelTest, AFailedRequestEndsLoadingWithAnEmptyList)
 {
     PageInfoModel model;
-    model.setLoader([] {
-        QPromise<QList<SuraAyahPageInfo>> promise;
-        promise.start();
-        promise.setException(std::make_exception_ptr(std::runtime_error("no database")));
-        promise.finish();
-        return promise.future();
-    });
+    model.setLoader(
+        [] {
+            QPromise<QList<SuraAyahPageInfo>> promise;
+            promise.start();
+            promise.setException(std::make_exception_ptr(std::runtime_error("no database")));
+            promise.finish();
+            return promise.future();
+        },
+        &layout);
     ASSERT_TRUE(waitFor([&] { return !model.loading(); }));
     EXPECT_EQ(model.rowCount(), 0);
 }
@@ -123,7 +128,7 @@ protected:
             GTEST_SKIP() << "shipped databases are not built";
         l10n.start(QStringLiteral("en_US"));
         QuranInfo::setLocalization(&l10n);
-        data = std::make_unique<DataProvider>(&prefs, &worker, profile.stores());
+        data = std::make_unique<DataProvider>(&prefs, &worker, profile.stores(), &layout);
         ASSERT_TRUE(waitFor([&] { return data->loaded(); }));
     }
     void TearDown() override

@@ -1,4 +1,9 @@
+#include "platform/prefs/PreferenceStore.h"
+#include "provider/content/DataProvider.h"
 #include "provider/reading/GoToAyahState.h"
+#include "repository/db/DbWorker.h"
+#include "support/BuiltTables.h"
+#include "support/TempProfile.h"
 #include "util/quran/QuranData.h"
 
 #include <QSignalSpy>
@@ -25,15 +30,27 @@ void PrintTo(const Step &step, std::ostream *out)
     *out << step.name;
 }
 
+// The content state the dialog takes its pages from, over the shipped page tables.
+struct Content {
+    TempProfile profile;
+    PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
+    DbWorker worker;
+    QuranData layout {builtTables()};
+    DataProvider data {&prefs, &worker, profile.stores(), &layout};
+};
+
 class GoToAyahStep : public ::testing::TestWithParam<Step>
 {
 protected:
     void SetUp() override
     {
-        if (QuranData::installScript(GetParam().script) != GetParam().script)
+        if (content.layout.installScript(GetParam().script) != GetParam().script)
             GTEST_SKIP() << "the IndoPak page tables are not installed";
+        state.setDataProvider(&content.data);
     }
-    void TearDown() override { QuranData::installScript(QuranScript::uthmani); }
+
+    Content content;
+    GoToAyahState state;
 };
 
 constexpr auto U = QuranScript::uthmani;
@@ -42,7 +59,6 @@ constexpr auto I = QuranScript::indopak;
 TEST_P(GoToAyahStep, MovesTheOtherChoices)
 {
     const Step &step = GetParam();
-    GoToAyahState state;
     state.reset(step.startSura, step.startAyah);
     if (step.startPage >= 0)
         state.choosePage(step.startPage);
@@ -102,13 +118,15 @@ void PrintTo(const Entry &entry, std::ostream *out)
 class GoToAyahEntry : public ::testing::TestWithParam<Entry>
 {
 protected:
-    void SetUp() override { QuranData::installScript(QuranScript::uthmani); }
+    void SetUp() override { state.setDataProvider(&content.data); }
+
+    Content content;
+    GoToAyahState state;
 };
 
 TEST_P(GoToAyahEntry, KeepsDigitsAndResetsOutOfRange)
 {
     const Entry &entry = GetParam();
-    GoToAyahState state;
     state.reset(2, 4); // 3:5, page 50
     const QString typed = QString::fromUtf16(entry.typed);
     QString shown;
@@ -145,8 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, GoToAyahEntry,
 
 TEST(GoToAyahState, StartsAtTheGivenVerseOrAtTheBeginning)
 {
-    QuranData::installScript(QuranScript::uthmani);
+    Content content;
     GoToAyahState state;
+    state.setDataProvider(&content.data);
     QSignalSpy resets(&state, &GoToAyahState::resetDone);
 
     state.reset(1, 254); // Ayat al-Kursi, page 42
@@ -164,12 +183,23 @@ TEST(GoToAyahState, StartsAtTheGivenVerseOrAtTheBeginning)
     EXPECT_EQ(state.ayahCount(), 7);
     EXPECT_EQ(state.pageCount(), 604);
     EXPECT_EQ(resets.size(), 2);
+
+    // Without a content state there are no pages to choose, but sura and ayah still work.
+    state.setDataProvider(nullptr);
+    state.reset(1, 254);
+    EXPECT_EQ(state.pageCount(), 0);
+    EXPECT_EQ(state.pageIndex(), 0);
+    state.chooseSura(2);
+    EXPECT_EQ(state.suraIndex(), 2);
+    state.choosePage(3);
+    EXPECT_EQ(state.suraIndex(), 2);
 }
 
 TEST(GoToAyahState, SignalsOnlyWhatChangedAfterEverythingIsSet)
 {
-    QuranData::installScript(QuranScript::uthmani);
+    Content content;
     GoToAyahState state;
+    state.setDataProvider(&content.data);
     state.reset();
     // Every signal handler must see the final state, whatever order they run in.
     QList<std::tuple<int, int, int>> seen;

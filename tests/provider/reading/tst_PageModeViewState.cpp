@@ -8,6 +8,7 @@
 #include "provider/reading/SurahProvider.h"
 #include "repository/db/DbWorker.h"
 #include "support/BuiltAssets.h"
+#include "support/BuiltTables.h"
 #include "support/TempProfile.h"
 #include "support/WaitFor.h"
 #include "util/quran/QuranData.h"
@@ -32,7 +33,6 @@ protected:
     {
         if (!QFile::exists(builtAssetPath(QStringLiteral("quran.db"))))
             GTEST_SKIP() << "shipped databases are not built";
-        QuranData::installScript(QuranScript::uthmani);
         l10n.start(QStringLiteral("en_US"));
         QuranInfo::setLocalization(&l10n);
         state.setLocalization(&l10n);
@@ -45,7 +45,6 @@ protected:
     {
         l10n.setLanguage(QStringLiteral("en"));
         QuranInfo::setLocalization(nullptr);
-        QuranData::installScript(QuranScript::uthmani);
     }
 
     void openAt(int pageIndex)
@@ -56,16 +55,17 @@ protected:
         scrollTargets.clear();
     }
 
-    [[nodiscard]] static int pageIndexOf(int sura, int ayah)
+    [[nodiscard]] int pageIndexOf(int sura, int ayah) const
     {
-        return QuranInfo::getPageFromSuraAndAyah(sura, ayah) - 1;
+        return QuranInfo::getPageFromSuraAndAyah(layout, sura, ayah) - 1;
     }
 
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
     Localization l10n {builtAssetPath(QStringLiteral("l10n")), &prefs};
     DbWorker worker;
-    DataProvider data {&prefs, &worker, profile.stores()};
+    QuranData layout {builtTables()};
+    DataProvider data {&prefs, &worker, profile.stores(), &layout};
     SurahProvider surah {nullptr};
     ScrollProvider scroll {nullptr};
     AudioProvider audio {nullptr};
@@ -88,8 +88,8 @@ TEST_F(PageModeViewStateTest, OpensAtThePageAskedForWithEveryPageAtItsFirstVerse
     ASSERT_EQ(state.targets().size(), 604);
     EXPECT_EQ(state.targetFor(0), 1);
     EXPECT_EQ(state.targetFor(1), SuraAyah(2, 1).toId());
-    EXPECT_EQ(state.targetFor(49), QuranInfo::getSuraAyahStartOfPage(50).toId());
-    EXPECT_EQ(state.titleSura(), QuranInfo::getSuraAyahStartOfPage(50).sura);
+    EXPECT_EQ(state.targetFor(49), QuranInfo::getSuraAyahStartOfPage(layout, 50).toId());
+    EXPECT_EQ(state.titleSura(), QuranInfo::getSuraAyahStartOfPage(layout, 50).sura);
     EXPECT_EQ(state.pageNumberFor(49), 50);
 }
 
@@ -141,12 +141,12 @@ TEST_F(PageModeViewStateTest, SwipingSendsTheNeighboursBackToTheirFirstVerse)
     state.goToAyah(1, 254, page);
     state.pageSwiped(page + 1);
     EXPECT_EQ(state.current(), page + 1);
-    EXPECT_EQ(state.targetFor(page), QuranInfo::getSuraAyahStartOfPage(page + 1).toId());
+    EXPECT_EQ(state.targetFor(page), QuranInfo::getSuraAyahStartOfPage(layout, page + 1).toId());
 }
 
 TEST_F(PageModeViewStateTest, ANewScriptBringsItsPagesAndStartsAtItsFirstPageOfText)
 {
-    if (!QuranData::isIndoPakAvailable())
+    if (!layout.isIndoPakAvailable())
         GTEST_SKIP() << "the IndoPak script is not installed";
     openAt(80);
     QSignalSpy pagesChanged(&state, &PageModeViewState::pagesChanged);
@@ -199,7 +199,7 @@ TEST_F(PageModeViewStateTest, ThePageListTurnsLikeASwipeAndTheGoToDialogStartsAt
     QSignalSpy dialog(&state, &ReadingPagerState::goToDialogRequested);
     state.pageSwiped(41);
     state.requestGoToDialog(3);
-    const SuraAyah start = QuranInfo::getSuraAyahStartOfPage(42);
+    const SuraAyah start = QuranInfo::getSuraAyahStartOfPage(layout, 42);
     ASSERT_EQ(dialog.size(), 1);
     EXPECT_EQ(dialog.at(0), (QVariantList {start.sura - 1, start.ayah - 1})) << "the row on screen does not count";
 }

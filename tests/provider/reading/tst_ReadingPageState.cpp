@@ -9,6 +9,7 @@
 #include "provider/reading/SurahViewState.h"
 #include "repository/db/DbWorker.h"
 #include "support/BuiltAssets.h"
+#include "support/BuiltTables.h"
 #include "support/TempProfile.h"
 #include "support/WaitFor.h"
 #include "util/quran/QuranData.h"
@@ -33,7 +34,6 @@ protected:
     {
         if (!QFile::exists(builtAssetPath(QStringLiteral("quran.db"))))
             GTEST_SKIP() << "shipped databases are not built";
-        QuranData::installScript(QuranScript::uthmani);
         for (ReadingPagerState *pager : std::initializer_list<ReadingPagerState *> {&suras, &pages}) {
             pager->setSurahProvider(&surah);
             pager->setScrollProvider(&scroll);
@@ -81,7 +81,8 @@ protected:
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
     DbWorker worker;
-    DataProvider data {&prefs, &worker, profile.stores()};
+    QuranData layout {builtTables()};
+    DataProvider data {&prefs, &worker, profile.stores(), &layout};
     SurahProvider surah {nullptr};
     ScrollProvider scroll {nullptr};
     AudioProvider audio {nullptr};

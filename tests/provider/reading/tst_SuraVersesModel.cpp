@@ -6,6 +6,7 @@
 #include "provider/reading/SuraVersesModel.h"
 #include "repository/db/DbWorker.h"
 #include "support/BuiltAssets.h"
+#include "support/BuiltTables.h"
 #include "support/TempProfile.h"
 #include "support/WaitFor.h"
 #include "util/quran/QuranData.h"
@@ -130,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
 class SuraVersesModelContent : public ::testing::Test
 {
 protected:
-    void SetUp() override { QuranData::installScript(QuranScript::uthmani); }
+    // The page markers come from the content state's layout (Uthmani).
+    void SetUp() override { model.setDataProvider(&data); }
 
     // Sura 2, verses 1 to 6: 2:1 opens page 2 and 2:6 opens page 3 of the Madani mushaf.
     void fill(const QList<Word> &words, bool tafsir = false, const QString &secondText = {})
@@ -149,6 +151,11 @@ protected:
         model.setContent(verses, {first, second}, words);
     }
 
+    TempProfile profile;
+    PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
+    DbWorker worker;
+    QuranData layout {builtTables()};
+    DataProvider data {&prefs, &worker, profile.stores(), &layout};
     SuraVersesModel model;
 };
 
@@ -227,7 +234,6 @@ protected:
     {
         if (!QFile::exists(builtAssetPath(QStringLiteral("quran.db"))))
             GTEST_SKIP() << "shipped databases are not built";
-        QuranData::installScript(QuranScript::uthmani);
     }
 
     void open(SuraVersesModel &model, DataProvider &data, int sura)
@@ -249,11 +255,12 @@ protected:
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
     DbWorker worker;
+    QuranData layout {builtTables()};
 };
 
 TEST_F(SuraVersesModelLoading, WaitsForTheContentStateThenReadsTheSura)
 {
-    DataProvider data(&prefs, &worker, profile.stores());
+    DataProvider data(&prefs, &worker, profile.stores(), &layout);
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     open(model, data, 1);
@@ -271,7 +278,7 @@ TEST_F(SuraVersesModelLoading, WaitsForTheContentStateThenReadsTheSura)
 TEST_F(SuraVersesModelLoading, WithoutAWordDatabaseTheVersesStillRead)
 {
     prefs.setString(QStringLiteral("CURRENT_WORDBYWORD"), QStringLiteral("words_zz.db"));
-    DataProvider data(&prefs, &worker, profile.stores());
+    DataProvider data(&prefs, &worker, profile.stores(), &layout);
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     open(model, data, 112);
@@ -283,7 +290,7 @@ TEST_F(SuraVersesModelLoading, WithoutAWordDatabaseTheVersesStillRead)
 
 TEST_F(SuraVersesModelLoading, APageListsItsVersesWithTheHeadsOfTheSurasThatBeginOnIt)
 {
-    DataProvider data(&prefs, &worker, profile.stores());
+    DataProvider data(&prefs, &worker, profile.stores(), &layout);
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     openPage(model, data, 604); // 112:1 - 114:6
@@ -317,7 +324,7 @@ TEST_F(SuraVersesModelLoading, APageListsItsVersesWithTheHeadsOfTheSurasThatBegi
 
 TEST_F(SuraVersesModelLoading, TheFirstPageHasNoBismillahAboveItsFirstVerse)
 {
-    DataProvider data(&prefs, &worker, profile.stores());
+    DataProvider data(&prefs, &worker, profile.stores(), &layout);
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     openPage(model, data, 1);
@@ -339,7 +346,7 @@ TEST_F(SuraVersesModelLoading, AnUnreadableTranslationIsLeftOutAndNamed)
     l10n.start(QStringLiteral("en_US"));
     ArbTranslator translator(&l10n);
     QCoreApplication::installTranslator(&translator);
-    DataProvider data(&prefs, &worker, profile.stores());
+    DataProvider data(&prefs, &worker, profile.stores(), &layout);
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     open(model, data, 112);
@@ -358,7 +365,7 @@ TEST_F(SuraVersesModelLoading, AnUnreadableArabicTextIsAnErrorThatARetryClears)
 {
     const QString quranDb = QDir(profile.stores().databasesDir).filePath(QStringLiteral("quran.db"));
     ASSERT_TRUE(QDir().mkpath(quranDb));
-    DataProvider data(&prefs, &worker, profile.stores());
+    DataProvider data(&prefs, &worker, profile.stores(), &layout);
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
     open(model, data, 1);

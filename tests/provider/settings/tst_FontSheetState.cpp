@@ -4,6 +4,7 @@
 #include "provider/settings/UserDataProvider.h"
 #include "repository/db/DbWorker.h"
 #include "support/AnalyticsTestServer.h"
+#include "support/BuiltTables.h"
 #include "support/TempProfile.h"
 #include "util/analytics/AnalyticsManager.h"
 #include "util/quran/QuranData.h"
@@ -23,16 +24,14 @@ class FontSheetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QuranData::isIndoPakAvailable())
+        if (!layout.isIndoPakAvailable())
             GTEST_SKIP() << "the IndoPak text is not installed";
-        QuranData::installScript(QuranScript::uthmani);
         ASSERT_TRUE(server.start());
         analytics = server.makeManager();
         sheet.setAnalytics(analytics.get());
         sheet.setDataProvider(&data);
         sheet.setUserData(&user);
     }
-    void TearDown() override { QuranData::installScript(QuranScript::uthmani); }
 
     [[nodiscard]] QStringList enabledFonts() const
     {
@@ -47,7 +46,8 @@ protected:
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
     DbWorker worker;
-    DataProvider data {&prefs, &worker, profile.stores()};
+    QuranData layout {builtTables()};
+    DataProvider data {&prefs, &worker, profile.stores(), &layout};
     UserDataProvider user {&prefs, profile.path()};
     AnalyticsTestServer server;
     std::unique_ptr<AnalyticsManager> analytics;
@@ -84,7 +84,7 @@ TEST_F(FontSheetTest, ChoosingAFontStoresScriptAndFontAndSwitchesTheText)
     EXPECT_EQ(prefs.getInt(QStringLiteral("QURAN_SCRIPT")), 1);
     EXPECT_EQ(prefs.getString(QStringLiteral("ARABIC_FONT")), QStringLiteral("Noorehuda"));
     EXPECT_EQ(data.quranScript(), QuranScript::indopak);
-    EXPECT_EQ(QuranData::pageCount(), 611);
+    EXPECT_EQ(layout.pageCount(), 611);
     EXPECT_EQ(dataChanged.size(), 1);
     const auto selected = [&] {
         QStringList out;

@@ -80,7 +80,6 @@ protected:
         analytics = server.makeManager();
         nav.setAnalytics(analytics.get());
         nav.setRoutes(&routes);
-        QuranData::installScript(QuranScript::uthmani);
     }
 
     // (event, page, props) of every request received so far, sorted: each event travels

@@ -1,8 +1,8 @@
 #include "repository/content/WordRepository.h"
 #include "repository/db/DatabaseError.h"
+#include "support/BuiltTables.h"
 #include "support/StoreTestSupport.h"
 #include "support/TempProfile.h"
-#include "util/quran/QuranTables.h"
 
 #include <memory>
 
@@ -29,7 +29,8 @@ protected:
     static void SetUpTestSuite()
     {
         profile = std::make_unique<TempProfile>();
-        store = std::make_unique<WordRepository>(profile->stores());
+        tables = builtTables();
+        store = std::make_unique<WordRepository>(profile->stores(), tables);
     }
     static void TearDownTestSuite()
     {
@@ -39,11 +40,12 @@ protected:
     void SetUp() override
     {
         REQUIRE_ASSET("words_en.db");
-        if (QuranTables::shared()->wordStart().empty())
+        if (tables->wordStart().empty())
             GTEST_SKIP() << "word start table is not built";
     }
 
     static inline std::unique_ptr<TempProfile> profile;
+    static inline std::shared_ptr<const QuranTables> tables;
     static inline std::unique_ptr<WordRepository> store;
 };
 } // namespace
@@ -84,7 +86,7 @@ TEST_F(WordStore, EverySuraPlacesItsWordsAsTheNumberingDoes)
         ASSERT_FALSE(words.isEmpty()) << sura;
         for (const Word &w : words) {
             ASSERT_EQ(w.id, expectedId++);
-            const Word placed = Word::fromId(w.id, {}, QuranTables::shared()->wordStart());
+            const Word placed = Word::fromId(w.id, {}, tables->wordStart());
             ASSERT_EQ(w, placed) << "id " << w.id;
             ASSERT_EQ(w.sura, sura) << "id " << w.id;
         }
@@ -115,15 +117,18 @@ class WordFromId : public ::testing::TestWithParam<FromIdCase>
 protected:
     void SetUp() override
     {
-        if (QuranTables::shared()->wordStart().empty())
+        tables = builtTables();
+        if (tables->wordStart().empty())
             GTEST_SKIP() << "word start table is not built";
     }
+
+    std::shared_ptr<const QuranTables> tables;
 };
 
 TEST_P(WordFromId, PlacesTheWord)
 {
     const FromIdCase &c = GetParam();
-    const Word w = Word::fromId(c.id, QStringLiteral("gloss"), QuranTables::shared()->wordStart());
+    const Word w = Word::fromId(c.id, QStringLiteral("gloss"), tables->wordStart());
     EXPECT_EQ(w.id, c.resultId);
     EXPECT_EQ(w.sura, c.sura);
     EXPECT_EQ(w.ayah, c.ayah);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/SuraList.h"
-#include "support/BuiltAssets.h"
+#include "support/BuiltTables.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranTables.h"
 
@@ -14,27 +14,19 @@
 #include <utility>
 #include <vector>
 
-// The tables this build's asset builder generated (bin/assets), read once.
-inline std::shared_ptr<const QuranTables> builtTables()
+// A reason to skip when the script is the optional IndoPak and its tables were not
+// built. The Uthmani tables always ship, so their absence is a failure, not a skip.
+inline std::optional<QString> missingBuilt(QuranScript script)
 {
-    static const auto tables = std::make_shared<const QuranTables>(
-        QuranTables::fromFile(builtAssetPath(QLatin1String(QuranTables::kFileName))));
-    return tables;
+    if (script == QuranScript::indopak && builtTables()->isInstalled() && !builtTables()->hasNaskh())
+        return QStringLiteral("IndoPak page tables were not built (no content pack)");
+    return std::nullopt;
 }
 
-// Puts the built tables in place and installs the script; a reason to skip when the
-// optional IndoPak tables were not built. The Uthmani tables always ship, so their
-// absence is a failure, not a skip.
-inline std::optional<QString> installBuilt(QuranScript script)
+// The built tables with the script installed.
+inline std::unique_ptr<QuranData> builtLayout(QuranScript script)
 {
-    const auto tables = builtTables();
-    if (!tables->isInstalled())
-        return std::nullopt;
-    if (script == QuranScript::indopak && !tables->hasNaskh())
-        return QStringLiteral("IndoPak page tables were not built (no content pack)");
-    QuranTables::setShared(tables);
-    QuranData::installScript(script);
-    return std::nullopt;
+    return std::make_unique<QuranData>(builtTables(), script);
 }
 
 inline const char *scriptName(QuranScript script)
@@ -103,8 +95,8 @@ inline QByteArray tablesJson(const QJsonObject &madani, const std::optional<QJso
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-inline void installSynthetic(const SyntheticSet &set)
+inline std::unique_ptr<QuranData> syntheticLayout(const SyntheticSet &set)
 {
-    QuranTables::setShared(std::make_shared<const QuranTables>(QuranTables::fromJson(tablesJson(toJson(set)))));
-    QuranData::installScript(QuranScript::uthmani);
+    return std::make_unique<QuranData>(
+        std::make_shared<const QuranTables>(QuranTables::fromJson(tablesJson(toJson(set)))));
 }

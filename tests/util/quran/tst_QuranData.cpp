@@ -20,8 +20,6 @@ struct StoredScriptCase {
 
 class StoredScript : public ::testing::TestWithParam<StoredScriptCase>
 {
-protected:
-    void TearDown() override { QuranTables::setShared(nullptr); }
 };
 
 } // namespace
@@ -46,20 +44,20 @@ TEST_P(StoredScript, InstallsTheMatchingLayout)
     ASSERT_TRUE(builtTables()->isInstalled()) << "build the assets target first";
     if (c.script == QuranScript::indopak && !builtTables()->hasNaskh())
         GTEST_SKIP() << "IndoPak page tables were not built (no content pack)";
-    QuranTables::setShared(builtTables());
 
     QTemporaryDir profile;
     PreferenceStore prefs(profile.filePath(QStringLiteral("preferences.json")));
     if (c.stored)
         prefs.setInt(QStringLiteral("QURAN_SCRIPT"), *c.stored);
-    QuranData::installScript(quranScriptFromStored(prefs.getInt(QStringLiteral("QURAN_SCRIPT")).value_or(0)));
+    const QuranData layout(builtTables(),
+                           quranScriptFromStored(prefs.getInt(QStringLiteral("QURAN_SCRIPT")).value_or(0)));
 
-    EXPECT_EQ(QuranData::currentScript(), c.script);
-    EXPECT_EQ(QuranData::pageCount(), c.pageCount);
-    EXPECT_EQ(QuranData::pageSuraStart().size(), c.pageEntries);
-    EXPECT_EQ(QuranData::pageAyahStart().size(), c.pageEntries);
-    ASSERT_EQ(QuranData::suraPageStart().size(), size_t(SuraList::kSuraCount));
-    EXPECT_EQ(QuranData::suraPageStart()[0], c.firstPageOfSura1);
+    EXPECT_EQ(layout.currentScript(), c.script);
+    EXPECT_EQ(layout.pageCount(), c.pageCount);
+    EXPECT_EQ(layout.pageSuraStart().size(), c.pageEntries);
+    EXPECT_EQ(layout.pageAyahStart().size(), c.pageEntries);
+    ASSERT_EQ(layout.suraPageStart().size(), size_t(SuraList::kSuraCount));
+    EXPECT_EQ(layout.suraPageStart()[0], c.firstPageOfSura1);
     EXPECT_EQ(QuranData::suraAyahCount().size(), size_t(SuraList::kSuraCount));
     EXPECT_EQ(std::accumulate(QuranData::suraAyahCount().begin(), QuranData::suraAyahCount().end(), 0),
               SuraList::kVerseCount);
@@ -77,17 +75,17 @@ INSTANTIATE_TEST_SUITE_P(Preference, StoredScript,
 // A reader elsewhere may still hold the previous layout while the user switches script.
 TEST(QuranDataTest, PreviousLayoutStaysReadableAfterASwitch)
 {
-    QuranTables::setShared(std::make_shared<const QuranTables>(
+    QuranData layout(std::make_shared<const QuranTables>(
         QuranTables::fromJson(tablesJson(toJson(threePageSet()), toJson(coverPageSet())))));
-    QuranData::installScript(QuranScript::uthmani);
-    const QuranData::Installed &before = QuranData::installed();
+    const QuranData::Installed &before = layout.installed();
 
-    QuranTables::setShared(nullptr);
-    QuranData::installScript(QuranScript::indopak);
+    EXPECT_EQ(layout.installScript(QuranScript::indopak), QuranScript::indopak);
 
     EXPECT_EQ(before.script, QuranScript::uthmani);
     EXPECT_EQ(before.pageCount, 3);
     EXPECT_EQ(std::vector<int>(before.pageSuraStart.begin(), before.pageSuraStart.end()),
               (std::vector<int> {1, 2, 50}));
-    EXPECT_NE(&QuranData::installed(), &before);
+    EXPECT_NE(&layout.installed(), &before);
+    EXPECT_EQ(layout.pageCount(), 3);
+    EXPECT_EQ(layout.pageSuraStart().size(), 4u);
 }

@@ -22,10 +22,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(builtTables()->isInstalled()) << "build the assets target first";
-        if (auto reason = installBuilt(this->GetParam().script))
+        if (auto reason = missingBuilt(this->GetParam().script))
             GTEST_SKIP() << reason->toStdString();
+        layout = builtLayout(this->GetParam().script);
     }
-    void TearDown() override { QuranTables::setShared(nullptr); }
+
+    std::unique_ptr<QuranData> layout;
 };
 
 std::string caseName(QuranScript script, std::initializer_list<int> numbers)
@@ -52,7 +54,7 @@ class VersePage : public BuiltScriptTest<VersePageCase>
 TEST_P(VersePage, FindsThePageHoldingTheVerse)
 {
     const VersePageCase &c = GetParam();
-    EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(c.sura, c.ayah), c.page);
+    EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(*layout, c.sura, c.ayah), c.page);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,10 +96,10 @@ class PageBoundsOf : public BuiltScriptTest<PageBoundsCase>
 TEST_P(PageBoundsOf, GivesFirstAndLastVerse)
 {
     const PageBoundsCase &c = GetParam();
-    EXPECT_EQ(QuranInfo::getPageBounds(c.page), c.bounds);
-    EXPECT_EQ(QuranInfo::getSuraAyahStartOfPage(c.page), SuraAyah(c.bounds.startSura, c.bounds.startAyah));
-    EXPECT_EQ(QuranInfo::getStartAndEndSuraAyahIdsPageBounds(c.page), c.ids);
-    const QList<int> ids = QuranInfo::getSuraAyahIdsPageBounds(c.page);
+    EXPECT_EQ(QuranInfo::getPageBounds(*layout, c.page), c.bounds);
+    EXPECT_EQ(QuranInfo::getSuraAyahStartOfPage(*layout, c.page), SuraAyah(c.bounds.startSura, c.bounds.startAyah));
+    EXPECT_EQ(QuranInfo::getStartAndEndSuraAyahIdsPageBounds(*layout, c.page), c.ids);
+    const QList<int> ids = QuranInfo::getSuraAyahIdsPageBounds(*layout, c.page);
     ASSERT_EQ(ids.size(), c.ids.last - c.ids.first + 1);
     EXPECT_EQ(ids.front(), c.ids.first);
     EXPECT_EQ(ids.back(), c.ids.last);
@@ -137,27 +139,27 @@ class Layout : public BuiltScriptTest<VersePageCase>
 // verse lies on exactly the page its bounds say, and the last page ends the text.
 TEST_P(Layout, PagesTileTheTextInOrder)
 {
-    const int pageCount = QuranData::pageCount();
+    const int pageCount = layout->pageCount();
     // The IndoPak cover page repeats 1:1; the text proper starts on the next page.
-    const int firstTextPage = QuranData::currentScript() == QuranScript::indopak ? 2 : 1;
+    const int firstTextPage = layout->currentScript() == QuranScript::indopak ? 2 : 1;
     int expectedFirst = 1;
     for (int page = firstTextPage; page <= pageCount; ++page) {
-        const PageIdRange range = QuranInfo::getStartAndEndSuraAyahIdsPageBounds(page);
+        const PageIdRange range = QuranInfo::getStartAndEndSuraAyahIdsPageBounds(*layout, page);
         ASSERT_EQ(range.first, expectedFirst) << "page " << page;
         ASSERT_GE(range.last, range.first) << "page " << page;
         for (int id = range.first; id <= range.last; ++id) {
             const SuraAyah verse = SuraAyah::fromId(id);
-            ASSERT_EQ(QuranInfo::getPageFromSuraAndAyah(verse.sura, verse.ayah), page)
+            ASSERT_EQ(QuranInfo::getPageFromSuraAndAyah(*layout, verse.sura, verse.ayah), page)
                 << verse.toString().toStdString();
         }
         expectedFirst = range.last + 1;
     }
     EXPECT_EQ(expectedFirst, SuraList::kVerseCount + 1);
-    EXPECT_EQ(QuranInfo::getPageBounds(pageCount).endSura, 114);
+    EXPECT_EQ(QuranInfo::getPageBounds(*layout, pageCount).endSura, 114);
 
     // Each sura begins on its listed start page.
     for (int sura = 1; sura <= SuraList::kSuraCount; ++sura)
-        EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(sura, 1), QuranData::suraPageStart()[sura - 1]) << sura;
+        EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(*layout, sura, 1), layout->suraPageStart()[sura - 1]) << sura;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, Layout, ::testing::Values(VersePageCase {U, 0, 0, 0}, VersePageCase {I, 0, 0, 0}),
@@ -168,12 +170,12 @@ INSTANTIATE_TEST_SUITE_P(Tables, Layout, ::testing::Values(VersePageCase {U, 0, 
 class SyntheticLayout : public ::testing::Test
 {
 protected:
-    void TearDown() override { QuranTables::setShared(nullptr); }
+    std::unique_ptr<QuranData> layout;
 };
 
 TEST_F(SyntheticLayout, CoverPageMidSuraBreakAndSentinel)
 {
-    installSynthetic(coverPageSet());
+    layout = syntheticLayout(coverPageSet());
     const struct {
         int page;
         PageBounds bounds;
@@ -187,41 +189,41 @@ TEST_F(SyntheticLayout, CoverPageMidSuraBreakAndSentinel)
         {4, {2, 5, 114, 6}, {12, 6236}},
     };
     for (const auto &p : pages) {
-        EXPECT_EQ(QuranInfo::getPageBounds(p.page), p.bounds) << p.page;
-        EXPECT_EQ(QuranInfo::getStartAndEndSuraAyahIdsPageBounds(p.page), p.ids) << p.page;
+        EXPECT_EQ(QuranInfo::getPageBounds(*layout, p.page), p.bounds) << p.page;
+        EXPECT_EQ(QuranInfo::getStartAndEndSuraAyahIdsPageBounds(*layout, p.page), p.ids) << p.page;
     }
     const struct {
         int sura, ayah, page;
     } verses[] = {{1, 1, 2}, {2, 4, 2}, {2, 5, 3}, {50, 1, 3}, {114, 6, 3}};
     for (const auto &v : verses)
-        EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(v.sura, v.ayah), v.page) << v.sura << ':' << v.ayah;
+        EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(*layout, v.sura, v.ayah), v.page) << v.sura << ':' << v.ayah;
 }
 
 TEST_F(SyntheticLayout, PageEndsWithTheSuraBeforeTheNextPageOpensOne)
 {
-    installSynthetic(threePageSet());
-    EXPECT_EQ(QuranInfo::getPageBounds(1), (PageBounds {1, 1, 1, 7}));
-    EXPECT_EQ(QuranInfo::getPageBounds(2), (PageBounds {2, 1, 49, 18}));
-    EXPECT_EQ(QuranInfo::getPageBounds(3), (PageBounds {50, 1, 114, 6}));
-    EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(49, 18), 2);
-    EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(50, 1), 3);
+    layout = syntheticLayout(threePageSet());
+    EXPECT_EQ(QuranInfo::getPageBounds(*layout, 1), (PageBounds {1, 1, 1, 7}));
+    EXPECT_EQ(QuranInfo::getPageBounds(*layout, 2), (PageBounds {2, 1, 49, 18}));
+    EXPECT_EQ(QuranInfo::getPageBounds(*layout, 3), (PageBounds {50, 1, 114, 6}));
+    EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(*layout, 49, 18), 2);
+    EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(*layout, 50, 1), 3);
 }
 
 // The cached page belongs to the address; it is computed once, in the script installed then.
 TEST_F(SyntheticLayout, GetPageComputesOnceAndKeepsTheResult)
 {
-    installSynthetic(threePageSet());
+    layout = syntheticLayout(threePageSet());
     SuraAyah verse(50, 3);
     EXPECT_EQ(verse.page, 0);
-    EXPECT_EQ(QuranInfo::getPage(verse), 3);
+    EXPECT_EQ(QuranInfo::getPage(*layout, verse), 3);
     EXPECT_EQ(verse.page, 3);
 
-    installSynthetic(coverPageSet());
-    EXPECT_EQ(QuranInfo::getPage(verse), 3);
-    EXPECT_EQ(QuranInfo::getPage(SuraAyah(1, 1)), 2);
+    layout = syntheticLayout(coverPageSet());
+    EXPECT_EQ(QuranInfo::getPage(*layout, verse), 3);
+    EXPECT_EQ(QuranInfo::getPage(*layout, SuraAyah(1, 1)), 2);
 
     SuraAyah outside(2, 300);
-    EXPECT_EQ(QuranInfo::getPage(outside), -1);
+    EXPECT_EQ(QuranInfo::getPage(*layout, outside), -1);
 }
 
 // --- names and numbers ---

@@ -9,11 +9,7 @@
 
 namespace {
 
-class TablesTest : public ::testing::Test
-{
-protected:
-    void TearDown() override { QuranTables::setShared(nullptr); }
-};
+using TablesTest = ::testing::Test;
 
 QJsonObject with(QJsonObject object, const QString &key, const QJsonValue &value)
 {
@@ -96,18 +92,18 @@ TEST_F(TablesTest, DamagedOptionalSectionsAreDroppedOnTheirOwn)
 TEST_F(TablesTest, MissingFileMeansNotInstalledAndPageLookupsFailSoftly)
 {
     QTemporaryDir emptyAssets;
-    QuranTables::setShared(std::make_shared<const QuranTables>(
+
+    QuranData layout(std::make_shared<const QuranTables>(
         QuranTables::fromFile(QDir(emptyAssets.path()).filePath(QLatin1String(QuranTables::kFileName)))));
+    EXPECT_FALSE(layout.tables().isInstalled());
+    EXPECT_FALSE(layout.isIndoPakAvailable());
+    EXPECT_EQ(layout.installScript(QuranScript::indopak), QuranScript::uthmani);
+    EXPECT_EQ(layout.pageCount(), 0);
 
-    EXPECT_FALSE(QuranTables::shared()->isInstalled());
-    EXPECT_FALSE(QuranData::isIndoPakAvailable());
-    EXPECT_EQ(QuranData::installScript(QuranScript::indopak), QuranScript::uthmani);
-    EXPECT_EQ(QuranData::pageCount(), 0);
-
-    EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(2, 255), -1);
-    EXPECT_EQ(QuranInfo::getPage(SuraAyah(2, 255)), -1);
-    EXPECT_EQ(QuranInfo::getSuraAyahStartOfPage(3), SuraAyah(1, 1));
-    EXPECT_EQ(QuranInfo::getPageBounds(3), (PageBounds {1, 1, 114, 6}));
+    EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(layout, 2, 255), -1);
+    EXPECT_EQ(QuranInfo::getPage(layout, SuraAyah(2, 255)), -1);
+    EXPECT_EQ(QuranInfo::getSuraAyahStartOfPage(layout, 3), SuraAyah(1, 1));
+    EXPECT_EQ(QuranInfo::getPageBounds(layout, 3), (PageBounds {1, 1, 114, 6}));
 }
 
 TEST_F(TablesTest, UnreadableFileMeansNotInstalled)
@@ -117,22 +113,20 @@ TEST_F(TablesTest, UnreadableFileMeansNotInstalled)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArrayLiteral("{\"madani\": {\"pageCount\": 604, \"pageSuraStart\": [1, 2"));
     file.close();
-    QuranTables::setShared(std::make_shared<const QuranTables>(QuranTables::fromFile(file.fileName())));
 
-    EXPECT_FALSE(QuranTables::shared()->isInstalled());
-    QuranData::installScript(QuranScript::uthmani);
-    EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(1, 1), -1);
+    const QuranData layout(std::make_shared<const QuranTables>(QuranTables::fromFile(file.fileName())));
+    EXPECT_FALSE(layout.tables().isInstalled());
+    EXPECT_EQ(QuranInfo::getPageFromSuraAndAyah(layout, 1, 1), -1);
 }
 
 TEST_F(TablesTest, IndoPakFallsBackToUthmaniWhenItsTablesAreAbsent)
 {
-    QuranTables::setShared(
-        std::make_shared<const QuranTables>(QuranTables::fromJson(tablesJson(toJson(threePageSet())))));
+    QuranData layout(std::make_shared<const QuranTables>(QuranTables::fromJson(tablesJson(toJson(threePageSet())))));
 
-    EXPECT_FALSE(QuranData::isIndoPakAvailable());
-    EXPECT_EQ(QuranData::installScript(QuranScript::indopak), QuranScript::uthmani);
-    EXPECT_EQ(QuranData::currentScript(), QuranScript::uthmani);
-    EXPECT_EQ(QuranData::pageCount(), 3);
+    EXPECT_FALSE(layout.isIndoPakAvailable());
+    EXPECT_EQ(layout.installScript(QuranScript::indopak), QuranScript::uthmani);
+    EXPECT_EQ(layout.currentScript(), QuranScript::uthmani);
+    EXPECT_EQ(layout.pageCount(), 3);
 }
 
 TEST_F(TablesTest, BuiltFileHoldsBothLayoutsAndTheWordStarts)
