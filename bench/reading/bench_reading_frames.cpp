@@ -14,7 +14,7 @@
 //   QT_QUICK_BACKEND=software xvfb-run -a bin/bench_reading_frames [--sura 2]
 //       [--translations 1] [--step 40] [--size 1100x760] [--no-tajweed] [--no-glosses]
 #include "FrameHarness.h"
-#include "util/reading/VerseWordsItem.h"
+#include "util/reading/WordShapeCache.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -167,7 +167,7 @@ int main(int argc, char *argv[])
         FrameWatch frames(window);
         StallWatch stalls;
         QElapsedTimer clock;
-        const qint64 shapedBefore = VerseWordsItem::shapedWordCount();
+        const qint64 shapedBefore = session.services->wordShapes().shapedCount();
         bool done = false;
         auto stepper = QObject::connect(window, &QQuickWindow::frameSwapped, list, [&] {
             const double y = list->property("contentY").toDouble();
@@ -192,7 +192,7 @@ int main(int argc, char *argv[])
                     times.size(), elapsed, step, percentile(times, 0.5), percentile(times, 0.95),
                     times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()),
                     size_t(std::count_if(times.begin(), times.end(), [](double t) { return t > 16.7; })), stall,
-                    qlonglong(VerseWordsItem::shapedWordCount() - shapedBefore));
+                    qlonglong(session.services->wordShapes().shapedCount() - shapedBefore));
         if (!done) {
             std::fprintf(stderr, "the scroll did not reach the end\n");
             exitCode = 1;

@@ -74,6 +74,7 @@ Rectangle {
         VerseWordsItem {
             id: arabic
             objectName: "verseWords"
+            shapes: WordShapes
             visible: !card.hideBody && UserDataProvider.isArabicOn
             width: parent.width
             height: visible ? implicitHeight : 0

@@ -75,13 +75,14 @@ Dialog {
     GoToAyahState {
         id: goTo
         dataProvider: DataProvider
+        localization: L10n
         onSuraIndexChanged: dialog.syncSura()
         onAyahIndexChanged: dialog.syncAyah()
         onPageIndexChanged: dialog.syncPage()
     }
     SuraListModel {
         id: suraNames
-        language: L10n.language
+        localization: L10n
     }
 
     component Caption: Text {

@@ -42,12 +42,12 @@ Rectangle {
 
     SuraListModel {
         id: suraModel
-        language: L10n.language
+        localization: L10n
     }
     PageInfoModel {
         id: pageModel
         dataProvider: bar.pages ? DataProvider : null
-        language: L10n.language
+        localization: L10n
         onSwitchedToIndoPak: {
             bar.scrollTo(1)
             bar.selected(1)

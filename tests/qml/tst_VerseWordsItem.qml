@@ -17,6 +17,7 @@ TestCase {
         VerseWordsItem {
             width: 600
             height: implicitHeight
+            shapes: WordShapes
             words: testCase.fatiha
             glosses: ["All praises and thanks", "(be) to Allah", "the Lord", "of the universe"]
             showGloss: true

@@ -45,18 +45,18 @@ Page {
     }
     SuraListModel {
         id: suras
-        language: L10n.language
+        localization: L10n
     }
     PageInfoModel {
         id: pages
         // Pages are loaded only once the page list has been asked for.
         dataProvider: pageGridLoader.active ? DataProvider : null
-        language: L10n.language
+        localization: L10n
     }
     RecentReadModel {
         id: recent
         verseIds: UserDataProvider.lastReadSuraAyaList
-        language: L10n.language
+        localization: L10n
     }
     QuickLinks {
         id: links

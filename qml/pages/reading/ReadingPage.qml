@@ -51,6 +51,7 @@ Item {
         arabicFont: UserDataProvider.arabicFontFamily
         quranScript: DataProvider.quranScript
         fonts: Fonts
+        localization: L10n
         interfaceRightToLeft: L10n.rightToLeft
         searchText: page.searchText
         searchColor: page.colors.searchHighlight

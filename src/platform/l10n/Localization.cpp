@@ -1,6 +1,5 @@
 #include "platform/l10n/Localization.h"
 
-#include "platform/l10n/TranslationUtils.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/system/LogCategories.h"
 
@@ -84,7 +83,8 @@ void Localization::apply(const QString &code)
 {
     m_language = code;
     m_current = code == QLatin1String("en") ? m_english : loadFile(code);
-    TranslationUtils::updateLanguage(code);
+    m_numberLocale = QLocale(code);
+    m_numberLocale.setNumberOptions(QLocale::OmitGroupSeparator);
     qCInfo(lcL10n).noquote() << "Interface language" << code;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/system/QmlSingleton.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,8 @@ public:
     [[nodiscard]] bool rightToLeft() const { return isRightToLeft(m_language); }
 
     Q_INVOKABLE QString tr(const QString &key) const;
+    // n in the language's digits, without grouping.
+    [[nodiscard]] QString formatNumber(qint64 n) const { return m_numberLocale.toString(n); }
     // Null when neither the language nor English has the key.
     [[nodiscard]] QString lookup(const QString &key) const;
     // text with every "{name}" replaced by the value given for name, in one pass (a value
@@ -65,6 +68,7 @@ private:
     QString m_dir;
     PreferenceStore *m_prefs;
     QString m_language;
+    QLocale m_numberLocale {QLocale::English};
     QHash<QString, QString> m_current;
     QHash<QString, QString> m_english;
 };

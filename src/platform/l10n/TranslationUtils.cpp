@@ -2,19 +2,6 @@
 
 #include "platform/l10n/Localization.h"
 
-namespace {
-struct State {
-    QString code = QStringLiteral("en");
-    QLocale locale {QLocale::English};
-};
-
-State &state()
-{
-    static State s;
-    return s;
-}
-} // namespace
-
 const QStringList &TranslationUtils::supportedLocales()
 {
     return Localization::supportedLanguages();
@@ -47,27 +34,4 @@ const QStringList &TranslationUtils::localeNames()
         QStringLiteral("Albanian (shqip)"),
     };
     return names;
-}
-
-QString TranslationUtils::currentLocale()
-{
-    return state().code;
-}
-
-void TranslationUtils::updateLanguage(const QString &code)
-{
-    state().code = code;
-    QLocale locale(code);
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    state().locale = locale;
-}
-
-bool TranslationUtils::isRTL()
-{
-    return Localization::isRightToLeft(state().code);
-}
-
-QString TranslationUtils::formatNumber(qint64 n)
-{
-    return state().locale.toString(n);
 }

@@ -1,7 +1,6 @@
 #include "provider/home/PageInfoModel.h"
 
 #include "platform/l10n/InterfaceText.h"
-#include "platform/l10n/TranslationUtils.h"
 #include "platform/system/LogCategories.h"
 #include "provider/content/DataProvider.h"
 #include "repository/db/DatabaseError.h"
@@ -47,14 +46,23 @@ void PageInfoModel::setLoader(Loader loader, const QuranData *layout)
     reload();
 }
 
-void PageInfoModel::setLanguage(const QString &language)
+void PageInfoModel::setLocalization(Localization *localization)
 {
-    if (m_language == language)
+    if (m_localization == localization)
         return;
-    m_language = language;
-    Q_EMIT languageChanged();
+    if (m_localization)
+        disconnect(m_localization, nullptr, this, nullptr);
+    m_localization = localization;
+    if (m_localization)
+        connect(m_localization, &Localization::languageChanged, this, &PageInfoModel::repaintTexts);
+    Q_EMIT localizationChanged();
+    repaintTexts();
+}
+
+void PageInfoModel::repaintTexts()
+{
     if (!m_pages.isEmpty())
-        Q_EMIT dataChanged(index(0), index(count() - 1), {PageTextRole, PageLabelRole, LabelRole});
+        Q_EMIT dataChanged(index(0), index(count() - 1), {PageTextRole, PageLabelRole, LabelRole, Qt::DisplayRole});
 }
 
 int PageInfoModel::rowOfPageIndex(int pageIndex) const
@@ -174,10 +182,10 @@ QVariant PageInfoModel::data(const QModelIndex &index, int role) const
         return info.page - 1;
     case PageLabelRole:
         return InterfaceText::get("quran_page_number",
-                                  {{QLatin1String("page"), QuranInfo::getLocalisedString(info.page)}});
+                                  {{QLatin1String("page"), QuranInfo::getLocalisedString(m_localization, info.page)}});
     case Qt::DisplayRole:
     case PageTextRole:
-        return QuranInfo::getLocalisedString(info.page);
+        return QuranInfo::getLocalisedString(m_localization, info.page);
     case LabelRole:
         return labelFor(info);
     case PreviewRole:
@@ -205,8 +213,9 @@ QHash<int, QByteArray> PageInfoModel::roleNames() const
     };
 }
 
-QString PageInfoModel::labelFor(const SuraAyahPageInfo &info)
+QString PageInfoModel::labelFor(const SuraAyahPageInfo &info) const
 {
-    return QuranInfo::getSurahName(info.start.sura) + QLatin1Char(' ')
-        + (TranslationUtils::isRTL() ? info.suraAyaRTL() : info.suraAyaLTR());
+    const bool rightToLeft = m_localization && m_localization->rightToLeft();
+    return QuranInfo::getSurahName(m_localization, info.start.sura) + QLatin1Char(' ')
+        + (rightToLeft ? info.suraAyaRTL() : info.suraAyaLTR());
 }

@@ -5,6 +5,8 @@
 #include "model/QuranScript.h"
 #include "model/SuraAyahPageInfo.h"
 
+#include "platform/l10n/Localization.h"
+
 #include <QAbstractListModel>
 #include <QFuture>
 #include <QList>
@@ -26,7 +28,8 @@ class PageInfoModel : public QAbstractListModel
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(DataProvider *dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
-    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    // The interface language the names and digits come from; rows follow its changes.
+    Q_PROPERTY(Localization *localization READ localization WRITE setLocalization NOTIFY localizationChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     // Why the pages could not be read, in words; empty while they can.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
@@ -58,8 +61,8 @@ public:
     // Replaces the fetch (tests); the script is then the one layout has installed.
     void setLoader(Loader loader, const QuranData *layout);
 
-    [[nodiscard]] QString language() const { return m_language; }
-    void setLanguage(const QString &language);
+    [[nodiscard]] Localization *localization() const { return m_localization; }
+    void setLocalization(Localization *localization);
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] QString error() const { return m_error; }
     [[nodiscard]] int count() const { return static_cast<int>(m_pages.size()); }
@@ -71,7 +74,7 @@ public:
     Q_INVOKABLE int rowOfPageIndex(int pageIndex) const;
     // The sura name and the page's first verse, the address ordered for the interface
     // language's direction.
-    [[nodiscard]] static QString labelFor(const SuraAyahPageInfo &info);
+    [[nodiscard]] QString labelFor(const SuraAyahPageInfo &info) const;
     // Starts a new request for the script in force, dropping any pending one.
     Q_INVOKABLE void reload();
     // After a failure: opens the content's stores again, then reads the pages again.
@@ -83,7 +86,7 @@ public:
 
 Q_SIGNALS:
     void dataProviderChanged();
-    void languageChanged();
+    void localizationChanged();
     void loadingChanged();
     void errorChanged();
     void countChanged();
@@ -91,6 +94,7 @@ Q_SIGNALS:
     void switchedToIndoPak();
 
 private:
+    void repaintTexts();
     void onDataChanged();
     void setLoading(bool loading);
     void setError(const QString &error);
@@ -99,7 +103,7 @@ private:
     QPointer<DataProvider> m_dataProvider;
     Loader m_loader;
     const QuranData *m_loaderLayout = nullptr;
-    QString m_language;
+    QPointer<Localization> m_localization;
     QList<SuraAyahPageInfo> m_pages;
     QuranScript m_script = QuranScript::uthmani;
     quint64 m_generation = 0;

@@ -29,14 +29,23 @@ void RecentReadModel::setVerseIds(const QStringList &ids)
         Q_EMIT countChanged();
 }
 
-void RecentReadModel::setLanguage(const QString &language)
+void RecentReadModel::setLocalization(Localization *localization)
 {
-    if (m_language == language)
+    if (m_localization == localization)
         return;
-    m_language = language;
-    Q_EMIT languageChanged();
+    if (m_localization)
+        disconnect(m_localization, nullptr, this, nullptr);
+    m_localization = localization;
+    if (m_localization)
+        connect(m_localization, &Localization::languageChanged, this, &RecentReadModel::repaintLabels);
+    Q_EMIT localizationChanged();
+    repaintLabels();
+}
+
+void RecentReadModel::repaintLabels()
+{
     if (!m_entries.isEmpty())
-        Q_EMIT dataChanged(index(0), index(count() - 1), {LabelRole});
+        Q_EMIT dataChanged(index(0), index(count() - 1), {LabelRole, Qt::DisplayRole});
 }
 
 int RecentReadModel::rowCount(const QModelIndex &parent) const
@@ -56,7 +65,7 @@ QVariant RecentReadModel::data(const QModelIndex &index, int role) const
         return entry.ayah - 1;
     case Qt::DisplayRole:
     case LabelRole:
-        return QuranInfo::getSurahName(entry.sura);
+        return QuranInfo::getSurahName(m_localization, entry.sura);
     default:
         return {};
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/l10n/Localization.h"
+
 #include <QAbstractListModel>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,7 +16,8 @@ class RecentReadModel : public QAbstractListModel
     QML_ELEMENT
     // The stored list, oldest first (UserDataProvider.lastReadSuraAyaList).
     Q_PROPERTY(QStringList verseIds READ verseIds WRITE setVerseIds NOTIFY verseIdsChanged)
-    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    // The interface language the names and digits come from; rows follow its changes.
+    Q_PROPERTY(Localization *localization READ localization WRITE setLocalization NOTIFY localizationChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -24,8 +28,8 @@ public:
 
     [[nodiscard]] QStringList verseIds() const { return m_verseIds; }
     void setVerseIds(const QStringList &ids);
-    [[nodiscard]] QString language() const { return m_language; }
-    void setLanguage(const QString &language);
+    [[nodiscard]] Localization *localization() const { return m_localization; }
+    void setLocalization(Localization *localization);
     [[nodiscard]] int count() const { return static_cast<int>(m_entries.size()); }
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
@@ -34,16 +38,18 @@ public:
 
 Q_SIGNALS:
     void verseIdsChanged();
-    void languageChanged();
+    void localizationChanged();
     void countChanged();
 
 private:
+    void repaintLabels();
+
     struct Entry {
         int sura;
         int ayah;
     };
 
     QStringList m_verseIds;
-    QString m_language;
+    QPointer<Localization> m_localization;
     QList<Entry> m_entries;
 };

@@ -23,14 +23,14 @@ QVariant SuraListModel::data(const QModelIndex &index, int role) const
     case SuraIndexRole:
         return sura.number - 1;
     case NumberTextRole:
-        return QuranInfo::getLocalisedString(sura.number);
+        return QuranInfo::getLocalisedString(m_localization, sura.number);
     case Qt::DisplayRole:
     case NameRole:
-        return QuranInfo::getSurahName(sura.number);
+        return QuranInfo::getSurahName(m_localization, sura.number);
     case TransliterationRole:
-        return QuranInfo::getSurahTransliteration(sura.number);
+        return QuranInfo::getSurahTransliteration(m_localization, sura.number);
     case NameWithNumberRole:
-        return QuranInfo::getSurahNameWithNumber(sura.number);
+        return QuranInfo::getSurahNameWithNumber(m_localization, sura.number);
     case TitleRole:
         return sura.title();
     case MeccanRole:
@@ -57,12 +57,21 @@ QHash<int, QByteArray> SuraListModel::roleNames() const
     };
 }
 
-void SuraListModel::setLanguage(const QString &language)
+void SuraListModel::setLocalization(Localization *localization)
 {
-    if (m_language == language)
+    if (m_localization == localization)
         return;
-    m_language = language;
-    Q_EMIT languageChanged();
+    if (m_localization)
+        disconnect(m_localization, nullptr, this, nullptr);
+    m_localization = localization;
+    if (m_localization)
+        connect(m_localization, &Localization::languageChanged, this, &SuraListModel::repaintTexts);
+    Q_EMIT localizationChanged();
+    repaintTexts();
+}
+
+void SuraListModel::repaintTexts()
+{
     // Names and digits are read at display time; repaint every row in the new language.
     Q_EMIT dataChanged(index(0), index(rowCount() - 1),
                        {NumberTextRole, NameRole, TransliterationRole, NameWithNumberRole, Qt::DisplayRole});

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "platform/l10n/Localization.h"
+
 #include <QAbstractListModel>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 // The 114 suras as the lists show them, with names and digits of the interface language.
-// Bind `language` to the interface language so the texts follow a language change.
+// Give it the localisation (`localization: L10n`) so the texts follow a language change.
 class SuraListModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    // The interface language the names and digits come from; rows follow its changes.
+    Q_PROPERTY(Localization *localization READ localization WRITE setLocalization NOTIFY localizationChanged)
 
 public:
     enum Role {
@@ -32,12 +36,14 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    [[nodiscard]] QString language() const { return m_language; }
-    void setLanguage(const QString &language);
+    [[nodiscard]] Localization *localization() const { return m_localization; }
+    void setLocalization(Localization *localization);
 
 Q_SIGNALS:
-    void languageChanged();
+    void localizationChanged();
 
 private:
-    QString m_language;
+    void repaintTexts();
+
+    QPointer<Localization> m_localization;
 };

@@ -98,9 +98,17 @@ QString GoToAyahState::enterPage(const QString &text)
     return enterNumber(text, pageCount(), &GoToAyahState::choosePage);
 }
 
+void GoToAyahState::setLocalization(Localization *localization)
+{
+    if (m_localization == localization)
+        return;
+    m_localization = localization;
+    Q_EMIT localizationChanged();
+}
+
 QString GoToAyahState::number(int n) const
 {
-    return QuranInfo::getLocalisedString(n);
+    return QuranInfo::getLocalisedString(m_localization, n);
 }
 
 QString GoToAyahState::digitsOf(const QString &text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/l10n/Localization.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -22,6 +24,8 @@ class GoToAyahState : public QObject
     QML_ELEMENT
     // The pages come from its layout; without one there are no pages to choose.
     Q_PROPERTY(DataProvider *dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
+    // The interface language whose digits number the wheels.
+    Q_PROPERTY(Localization *localization READ localization WRITE setLocalization NOTIFY localizationChanged)
     Q_PROPERTY(int suraIndex READ suraIndex NOTIFY suraIndexChanged)
     Q_PROPERTY(int ayahIndex READ ayahIndex NOTIFY ayahIndexChanged)
     Q_PROPERTY(int pageIndex READ pageIndex NOTIFY pageIndexChanged)
@@ -36,6 +40,8 @@ public:
 
     [[nodiscard]] DataProvider *dataProvider() const { return m_dataProvider; }
     void setDataProvider(DataProvider *provider);
+    [[nodiscard]] Localization *localization() const { return m_localization; }
+    void setLocalization(Localization *localization);
     [[nodiscard]] int suraIndex() const { return m_sura; }
     [[nodiscard]] int ayahIndex() const { return m_ayah; }
     [[nodiscard]] int pageIndex() const { return m_page; }
@@ -64,6 +70,7 @@ public:
 
 Q_SIGNALS:
     void dataProviderChanged();
+    void localizationChanged();
     void suraIndexChanged();
     void ayahIndexChanged();
     void pageIndexChanged();
@@ -77,6 +84,7 @@ private:
     QString enterNumber(const QString &text, int max, void (GoToAyahState::*choose)(int));
 
     QPointer<DataProvider> m_dataProvider;
+    QPointer<Localization> m_localization;
     int m_sura = 0;
     int m_ayah = 0;
     int m_page = 0;

@@ -43,7 +43,7 @@ int PageModeViewState::titleSura() const
 
 QString PageModeViewState::title() const
 {
-    return QuranInfo::getSuraPageTitle(titleSura(), pageNumberFor(current()));
+    return QuranInfo::getSuraPageTitle(localization(), titleSura(), pageNumberFor(current()));
 }
 
 void PageModeViewState::open(int pageIndex)

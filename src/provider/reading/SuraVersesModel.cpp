@@ -169,6 +169,7 @@ void SuraVersesModel::setSura(int sura)
         return;
     m_sura = sura;
     Q_EMIT suraChanged();
+    Q_EMIT labelsChanged();
     reload();
 }
 
@@ -178,6 +179,7 @@ void SuraVersesModel::setPage(int page)
         return;
     m_page = page;
     Q_EMIT pageChanged();
+    Q_EMIT labelsChanged();
     reload();
 }
 
@@ -208,6 +210,26 @@ void SuraVersesModel::setFonts(FontRegistry *fonts)
     m_fonts = fonts;
     forgetDerived(true, false);
     Q_EMIT fontsChanged();
+}
+
+void SuraVersesModel::setLocalization(Localization *localization)
+{
+    if (m_localization == localization)
+        return;
+    if (m_localization)
+        disconnect(m_localization, nullptr, this, nullptr);
+    m_localization = localization;
+    if (m_localization)
+        connect(m_localization, &Localization::languageChanged, this, &SuraVersesModel::relabel);
+    Q_EMIT localizationChanged();
+    relabel();
+}
+
+void SuraVersesModel::relabel()
+{
+    Q_EMIT labelsChanged();
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1));
 }
 
 void SuraVersesModel::setInterfaceRightToLeft(bool rtl)
@@ -254,15 +276,17 @@ QString SuraVersesModel::ayahCountText() const
     return ayahCountLabel(m_sura);
 }
 
-QString SuraVersesModel::ayahCountLabel(int sura)
+QString SuraVersesModel::ayahCountLabel(int sura) const
 {
-    return InterfaceText::get("sura_ayah_count",
-                              {{QLatin1String("count"), QuranInfo::getLocalisedString(QuranInfo::getAyahCount(sura))}});
+    return InterfaceText::get(
+        "sura_ayah_count",
+        {{QLatin1String("count"), QuranInfo::getLocalisedString(m_localization, QuranInfo::getAyahCount(sura))}});
 }
 
-QString SuraVersesModel::pageLabel(int page)
+QString SuraVersesModel::pageLabel(int page) const
 {
-    return InterfaceText::get("quran_page_number", {{QLatin1String("page"), QuranInfo::getLocalisedString(page)}});
+    return InterfaceText::get("quran_page_number",
+                              {{QLatin1String("page"), QuranInfo::getLocalisedString(m_localization, page)}});
 }
 
 void SuraVersesModel::setLoading(bool loading)

@@ -6,6 +6,7 @@
 #include "model/Translation.h"
 #include "model/Verse.h"
 #include "model/Word.h"
+#include "platform/l10n/Localization.h"
 #include "platform/system/FontRegistry.h"
 #include "provider/content/DataProvider.h"
 #include "util/analytics/AnalyticsManager.h"
@@ -43,12 +44,14 @@ class SuraVersesModel : public QAbstractListModel, public QQmlParserStatus
     // 1-based mushaf page of the installed script; 0 reads the sura instead.
     Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
     // "Page n" of that page; empty for a sura.
-    Q_PROPERTY(QString pageLabel READ pageLabel NOTIFY pageChanged)
+    Q_PROPERTY(QString pageLabel READ pageLabel NOTIFY labelsChanged)
     // Stored name of the Arabic typeface and the script: the verse text is adapted to them.
     Q_PROPERTY(QString arabicFont READ arabicFont WRITE setArabicFont NOTIFY arabicFontChanged)
     Q_PROPERTY(int quranScript READ quranScript WRITE setQuranScript NOTIFY quranScriptChanged)
     // Where the typeface is really drawn with: some faces need other code points for marks.
     Q_PROPERTY(FontRegistry *fonts READ fonts WRITE setFonts NOTIFY fontsChanged)
+    // The interface language of the labels ("Page 3", "Ayahs: 7") and their digits.
+    Q_PROPERTY(Localization *localization READ localization WRITE setLocalization NOTIFY localizationChanged)
     Q_PROPERTY(bool interfaceRightToLeft READ interfaceRightToLeft WRITE setInterfaceRightToLeft NOTIFY
                    interfaceRightToLeftChanged)
     // Opened from a search: every translation shows the searched text marked.
@@ -64,7 +67,7 @@ class SuraVersesModel : public QAbstractListModel, public QQmlParserStatus
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool meccan READ meccan NOTIFY suraChanged)
     Q_PROPERTY(int ayahCount READ ayahCount NOTIFY suraChanged)
-    Q_PROPERTY(QString ayahCountText READ ayahCountText NOTIFY suraChanged)
+    Q_PROPERTY(QString ayahCountText READ ayahCountText NOTIFY labelsChanged)
     // Suras 1 and 9 have no bismillah of their own above the first verse.
     Q_PROPERTY(bool showBismillah READ showBismillah NOTIFY suraChanged)
 
@@ -117,6 +120,8 @@ public:
     void setQuranScript(int script);
     [[nodiscard]] FontRegistry *fonts() const { return m_fonts; }
     void setFonts(FontRegistry *fonts);
+    [[nodiscard]] Localization *localization() const { return m_localization; }
+    void setLocalization(Localization *localization);
     [[nodiscard]] bool interfaceRightToLeft() const { return m_interfaceRtl; }
     void setInterfaceRightToLeft(bool rtl);
     [[nodiscard]] QString searchText() const { return m_searchText; }
@@ -163,8 +168,8 @@ public:
     // empty when there is none.
     [[nodiscard]] static QStringList glossesFor(qsizetype wordCount, const QList<Word> &rows);
     // "Ayahs: 7" and "Page 3", in the interface language and its digits.
-    [[nodiscard]] static QString ayahCountLabel(int sura);
-    [[nodiscard]] static QString pageLabel(int page);
+    [[nodiscard]] QString ayahCountLabel(int sura) const;
+    [[nodiscard]] QString pageLabel(int page) const;
     // The page number when the verse opens a mushaf page in the layout's script, else 0.
     [[nodiscard]] static int pageStartingAt(const QuranData &layout, int sura, int ayah);
 
@@ -176,6 +181,8 @@ Q_SIGNALS:
     void arabicFontChanged();
     void quranScriptChanged();
     void fontsChanged();
+    void localizationChanged();
+    void labelsChanged();
     void interfaceRightToLeftChanged();
     void searchTextChanged();
     void searchColorChanged();
@@ -202,6 +209,7 @@ private:
     void setProblems(const QStringList &problems);
     void read(quint64 generation, const QFuture<ReadingContent> &content);
     void clearRows();
+    void relabel();
     void forgetDerived(bool words, bool translations);
     [[nodiscard]] const QStringList &arabicWordsOf(const Row &row) const;
     [[nodiscard]] QVariantList translationEntriesOf(const Row &row) const;
@@ -217,6 +225,7 @@ private:
     ArabicFont m_arabicFont = ArabicFont::hafs;
     QuranScript m_script = QuranScript::uthmani;
     QPointer<FontRegistry> m_fonts;
+    QPointer<Localization> m_localization;
     bool m_interfaceRtl = false;
     QString m_searchText;
     QColor m_searchColor {Qt::yellow};

@@ -59,7 +59,7 @@ void SurahViewState::jumpFromDialog(int suraIndex, int ayahIndex, int pageIndex)
 
 QString SurahViewState::title() const
 {
-    return QuranInfo::getSurahName(current() + 1);
+    return QuranInfo::getSurahName(localization(), current() + 1);
 }
 
 void SurahViewState::pickFromList(int suraIndex)

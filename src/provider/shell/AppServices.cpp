@@ -21,8 +21,8 @@
 #include "repository/db/DbWorker.h"
 #include "util/analytics/AnalyticsManager.h"
 #include "util/quran/QuranData.h"
-#include "util/quran/QuranInfo.h"
 #include "util/quran/QuranTables.h"
+#include "util/reading/WordShapeCache.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,6 +49,7 @@ AppServices::~AppServices()
     m_audio.reset();
     m_theme.reset();
     m_worker.reset();
+    m_wordShapes.reset();
     m_fonts.reset();
     m_routes.reset();
     m_analytics.reset();
@@ -56,7 +57,6 @@ AppServices::~AppServices()
     m_deploymentForQml.reset();
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
-    QuranInfo::setLocalization(nullptr);
 }
 
 void AppServices::createPlatform(const Options &options)
@@ -80,7 +80,6 @@ void AppServices::createPlatform(const Options &options)
     m_localization = std::make_unique<Localization>(m_paths.assetPath(QStringLiteral("l10n")), m_prefs.get());
     m_localization->start(options.systemLocale);
     Localization::setQmlInstance(m_localization.get());
-    QuranInfo::setLocalization(m_localization.get());
     m_quranData = std::make_unique<QuranData>(
         std::make_shared<const QuranTables>(
             QuranTables::fromFile(m_paths.assetPath(QLatin1String(QuranTables::kFileName)))),
@@ -95,6 +94,8 @@ void AppServices::createPlatform(const Options &options)
         qCWarning(lcApp) << "The icon font is missing from" << fontsDir;
     m_fonts = std::make_unique<FontRegistry>(fontsDir);
     FontRegistry::setQmlInstance(m_fonts.get());
+    m_wordShapes = std::make_unique<WordShapeCache>();
+    WordShapeCache::setQmlInstance(m_wordShapes.get());
     (void)m_fonts->family(
         m_prefs->getString(QLatin1String(UserDataProvider::kArabicFont)).value_or(QStringLiteral("HAFS")));
 

@@ -17,6 +17,7 @@ class DbWorker;
 class Deployment;
 class FileLogger;
 class FontRegistry;
+class WordShapeCache;
 class Localization;
 class PreferenceStore;
 class QuranData;
@@ -70,6 +71,7 @@ public:
     [[nodiscard]] Localization &localization() const { return *m_localization; }
     [[nodiscard]] QuranData &quranData() const { return *m_quranData; }
     [[nodiscard]] FontRegistry &fonts() const { return *m_fonts; }
+    [[nodiscard]] WordShapeCache &wordShapes() const { return *m_wordShapes; }
     [[nodiscard]] UrlOpener &urlOpener() const { return *m_urlOpener; }
     [[nodiscard]] AnalyticsManager &analytics() const { return *m_analytics; }
     [[nodiscard]] Routes &routes() const { return *m_routes; }
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<ArbTranslator> m_translator;
     std::unique_ptr<QuranData> m_quranData;
     std::unique_ptr<FontRegistry> m_fonts;
+    std::unique_ptr<WordShapeCache> m_wordShapes;
     std::unique_ptr<UrlOpener> m_urlOpener;
     std::unique_ptr<Routes> m_routes;
     // The state objects, in the order they are made; they live until the root goes.

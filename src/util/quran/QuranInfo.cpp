@@ -2,31 +2,20 @@
 
 #include "model/SuraList.h"
 #include "platform/l10n/Localization.h"
-#include "platform/l10n/TranslationUtils.h"
 #include "util/quran/QuranData.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
 namespace {
 
-// Set once at start-up on the UI thread, before any reader exists.
-QPointer<const Localization> g_localization;
-
-QString localised(const QString &key)
+QString localised(const Localization *l10n, const QString &key)
 {
-    return g_localization ? g_localization->tr(key) : key;
+    return l10n ? l10n->tr(key) : key;
 }
 
 constexpr PageBounds kWholeText {1, 1, SuraList::kSuraCount, 6};
 
 } // namespace
-
-void QuranInfo::setLocalization(const Localization *localization)
-{
-    g_localization = localization;
-}
 
 int QuranInfo::getAyahCount(int sura)
 {
@@ -34,31 +23,31 @@ int QuranInfo::getAyahCount(int sura)
     return s ? s->ayahCount : 0;
 }
 
-QString QuranInfo::getSurahName(int sura)
+QString QuranInfo::getSurahName(const Localization *l10n, int sura)
 {
-    return localised(QLatin1String("ar_sura_") + QString::number(sura - 1));
+    return localised(l10n, QLatin1String("ar_sura_") + QString::number(sura - 1));
 }
 
-QString QuranInfo::getSurahTransliteration(int sura)
+QString QuranInfo::getSurahTransliteration(const Localization *l10n, int sura)
 {
-    return localised(QLatin1String("sura_") + QString::number(sura - 1));
+    return localised(l10n, QLatin1String("sura_") + QString::number(sura - 1));
 }
 
-QString QuranInfo::getLocalisedString(qint64 n)
+QString QuranInfo::getLocalisedString(const Localization *l10n, qint64 n)
 {
-    return TranslationUtils::formatNumber(n);
+    return l10n ? l10n->formatNumber(n) : QString::number(n);
 }
 
-QString QuranInfo::getSurahNameWithNumber(int sura)
+QString QuranInfo::getSurahNameWithNumber(const Localization *l10n, int sura)
 {
-    return getLocalisedString(sura) + QLatin1String(". ") + getSurahName(sura);
+    return getLocalisedString(l10n, sura) + QLatin1String(". ") + getSurahName(l10n, sura);
 }
 
-QString QuranInfo::getSuraPageTitle(int sura, int page)
+QString QuranInfo::getSuraPageTitle(const Localization *l10n, int sura, int page)
 {
     return Localization::fill(
-        localised(QStringLiteral("sura_page_title")),
-        {{QLatin1String("sura"), getSurahName(sura)}, {QLatin1String("page"), getLocalisedString(page)}});
+        localised(l10n, QStringLiteral("sura_page_title")),
+        {{QLatin1String("sura"), getSurahName(l10n, sura)}, {QLatin1String("page"), getLocalisedString(l10n, page)}});
 }
 
 int QuranInfo::getPageFromSuraAndAyah(const QuranData &quranData, int sura, int ayah)

@@ -32,20 +32,17 @@ struct PageIdRange {
 class QuranInfo
 {
 public:
-    // Names are looked up here; without a localisation (tools, tests) a name is its key.
-    // The pointer is dropped automatically when the localisation goes away.
-    static void setLocalization(const Localization *localization);
-
     // 0 for a sura outside 1..114.
     [[nodiscard]] static int getAyahCount(int sura);
-    [[nodiscard]] static QString getSurahName(int sura);
-    [[nodiscard]] static QString getSurahTransliteration(int sura);
-    // n in the current interface language's digits.
-    [[nodiscard]] static QString getLocalisedString(qint64 n);
-    [[nodiscard]] static QString getSurahNameWithNumber(int sura);
+    // Names and digits of the interface language l10n holds; without one (tools, tests)
+    // a name is its key and the digits are ASCII.
+    [[nodiscard]] static QString getSurahName(const Localization *l10n, int sura);
+    [[nodiscard]] static QString getSurahTransliteration(const Localization *l10n, int sura);
+    [[nodiscard]] static QString getLocalisedString(const Localization *l10n, qint64 n);
+    [[nodiscard]] static QString getSurahNameWithNumber(const Localization *l10n, int sura);
     // The title of a mushaf page: the name of its first verse's sura and the page number
-    // in the current language's digits, in the language's order ("Al-Baqarah, Page 42").
-    [[nodiscard]] static QString getSuraPageTitle(int sura, int page);
+    // in the language's digits, in the language's order ("Al-Baqarah, Page 42").
+    [[nodiscard]] static QString getSuraPageTitle(const Localization *l10n, int sura, int page);
 
     // The page that holds the verse, or -1. Ayah 0 stands for the sura's first verse;
     // the ayah is only checked against the longest sura, not this sura's own count.

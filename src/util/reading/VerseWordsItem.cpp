@@ -4,7 +4,6 @@
 #include "util/arabic/TajweedColorizer.h"
 #include "util/text/SearchHighlighter.h"
 
-#include <QCache>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,60 +11,9 @@
 #include <QTextOption>
 
 #include <algorithm>
-#include <atomic>
-
-namespace {
-
-using SharedShape = std::shared_ptr<const ArabicWordLayout>;
-using ShapeCache = QCache<QString, SharedShape>;
-
-// Words repeat across a sura (and ٱللَّهِ across every sura), so shapes are shared
-// between the cards. Several thousand shapes are a few megabytes.
-constexpr qsizetype kShapeCacheSize = 6000;
-
-std::atomic<qint64> g_shapedWords {0};
-
-// Shaped text holds font engines, which must go before the application's font
-// database does; a post routine runs at the start of the application's destructor.
-ShapeCache *g_shapes = nullptr;
-
-void dropShapes()
-{
-    delete g_shapes;
-    g_shapes = nullptr;
-}
-
-ShapeCache &shapes()
-{
-    if (!g_shapes) {
-        g_shapes = new ShapeCache(kShapeCacheSize);
-        qAddPostRoutine(dropShapes);
-    }
-    return *g_shapes;
-}
-
-QString shapeKey(const QString &word, const QFont &font, bool tajweed)
-{
-    return font.family() + u'\x1f' + QString::number(font.pixelSize()) + u'\x1f' + (tajweed ? u'1' : u'0') + u'\x1f'
-        + word;
-}
-
-SharedShape shapeWord(const QString &word, const QFont &font, bool tajweed)
-{
-    const QString key = shapeKey(word, font, tajweed);
-    if (SharedShape *cached = shapes().object(key))
-        return *cached;
-    ++g_shapedWords;
-    auto shape = std::make_shared<const ArabicWordLayout>(
-        word, font, tajweed ? TajweedColorizer::layoutFormats(word) : QList<QTextLayout::FormatRange> {});
-    shapes().insert(key, new SharedShape(shape));
-    return shape;
-}
-
-} // namespace
 
 struct VerseWordsItem::Cell {
-    SharedShape word;
+    WordShapeCache::Shape word;
     QRectF wordBox; // the shaped line box, from the layout's origin
     std::unique_ptr<QTextLayout> gloss;
     QSizeF glossSize;
@@ -85,9 +33,12 @@ VerseWordsItem::VerseWordsItem(QQuickItem *parent)
 
 VerseWordsItem::~VerseWordsItem() = default;
 
-qint64 VerseWordsItem::shapedWordCount()
+void VerseWordsItem::setShapes(WordShapeCache *shapes)
 {
-    return g_shapedWords.load();
+    if (m_shapes == shapes)
+        return;
+    m_shapes = shapes;
+    Q_EMIT shapesChanged();
 }
 
 #define VERSE_WORDS_SETTER(Type, name, member, signal, dirty)                                                          \
@@ -167,7 +118,8 @@ void VerseWordsItem::shapeWords()
     m_cells.resize(m_words.size());
     for (qsizetype i = 0; i < m_words.size(); ++i) {
         Cell &cell = m_cells[std::size_t(i)];
-        cell.word = shapeWord(m_words.at(i), font, m_tajweed);
+        cell.word = m_shapes ? m_shapes->shape(m_words.at(i), font, m_tajweed)
+                             : WordShapeCache::shapeUncached(m_words.at(i), font, m_tajweed);
         cell.wordBox = cell.word->boundingRect();
         cell.wordMarks.clear();
         if (m_searchText.isEmpty())

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "util/reading/WordShapeCache.h"
+
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QRectF>
 #include <QStringList>
@@ -16,8 +19,8 @@ class QTextLayout;
 // The Arabic words of one verse, each with its gloss underneath, laid out right to left
 // in wrapping lines and painted by one item. A verse of a hundred words as separate
 // text items costs tens of milliseconds to create; here the words are shaped once when
-// the item gets them (shaped words are shared between items, so common words are shaped
-// once per run) and only line breaking runs again when the width changes.
+// the item gets them (shaped words are shared between items through `shapes`, so common
+// words are shaped once per run) and only line breaking runs again when the width changes.
 //
 // Cells: a word centred over its gloss, 10 px apart, lines centred on the cross axis.
 // With glosses each cell has a thin bottom border. The recited word's cell is filled
@@ -39,6 +42,8 @@ class VerseWordsItem : public QQuickPaintedItem
     Q_PROPERTY(int highlightedWord READ highlightedWord WRITE setHighlightedWord NOTIFY highlightedWordChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QColor searchColor READ searchColor WRITE setSearchColor NOTIFY searchColorChanged)
+    // The shapes shared between cards (`WordShapes`); without it each item shapes its own.
+    Q_PROPERTY(WordShapeCache *shapes READ shapes WRITE setShapes NOTIFY shapesChanged)
     Q_PROPERTY(int lineCount READ lineCount NOTIFY layoutChanged)
 
 public:
@@ -76,15 +81,14 @@ public:
     void setSearchText(const QString &text);
     [[nodiscard]] QColor searchColor() const { return m_searchColor; }
     void setSearchColor(const QColor &colour);
+    [[nodiscard]] WordShapeCache *shapes() const { return m_shapes; }
+    void setShapes(WordShapeCache *shapes);
     [[nodiscard]] int lineCount() const { return m_lineCount; }
 
     // The 1-based position of the word whose cell holds the point, or 0.
     Q_INVOKABLE int wordAt(qreal x, qreal y) const;
     // The cell of a word (1-based) in item coordinates; empty when there is none.
     Q_INVOKABLE QRectF cellRect(int id) const;
-    // Words shaped since the process started; the benchmark reads it to show the
-    // shared shapes at work.
-    [[nodiscard]] static qint64 shapedWordCount();
 
     void paint(QPainter *painter) override;
 
@@ -102,6 +106,7 @@ Q_SIGNALS:
     void highlightedWordChanged();
     void searchTextChanged();
     void searchColorChanged();
+    void shapesChanged();
     void layoutChanged();
 
 protected:
@@ -119,6 +124,7 @@ private:
     void shapeGlosses();
     void breakLines();
 
+    QPointer<WordShapeCache> m_shapes;
     QStringList m_words;
     QStringList m_glosses;
     bool m_showGloss = false;

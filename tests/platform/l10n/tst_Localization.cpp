@@ -1,6 +1,5 @@
 #include "platform/l10n/ArbTranslator.h"
 #include "platform/l10n/Localization.h"
-#include "platform/l10n/TranslationUtils.h"
 #include "platform/prefs/PreferenceStore.h"
 
 #include <QCoreApplication>
@@ -21,7 +20,6 @@ protected:
         write(QStringLiteral("ar.arb"), R"({"app_name": "القرآن"})");
         write(QStringLiteral("de.arb"), R"({"app_name": "Koran", )"); // malformed
     }
-    void TearDown() override { TranslationUtils::updateLanguage(QStringLiteral("en")); }
 
     void write(const QString &name, const QByteArray &content)
     {
@@ -89,7 +87,7 @@ TEST_F(LocalizationTest, ChosenLanguageIsSavedAndWinsOverTheSystemNextTime)
         l10n.start(QStringLiteral("en_US"));
         EXPECT_FALSE(l10n.setLanguage(QStringLiteral("ja")));
         EXPECT_TRUE(l10n.setLanguage(QStringLiteral("ar")));
-        EXPECT_EQ(TranslationUtils::formatNumber(255), QStringLiteral("٢٥٥"));
+        EXPECT_EQ(l10n.formatNumber(255), QStringLiteral("٢٥٥"));
     }
     m_prefs.flush();
     PreferenceStore reread(m_prefs.filePath());

@@ -16,16 +16,8 @@ namespace {
 class HomeListsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        l10n.start(QStringLiteral("en_US"));
-        QuranInfo::setLocalization(&l10n);
-    }
-    void TearDown() override
-    {
-        l10n.setLanguage(QStringLiteral("en"));
-        QuranInfo::setLocalization(nullptr);
-    }
+    void SetUp() override { l10n.start(QStringLiteral("en_US")); }
+    void TearDown() override { l10n.setLanguage(QStringLiteral("en")); }
 
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
@@ -35,6 +27,7 @@ protected:
 TEST_F(HomeListsTest, SuraListShowsEachSuraInTheInterfaceLanguage)
 {
     SuraListModel model;
+    model.setLocalization(&l10n);
     ASSERT_EQ(model.rowCount(), 114);
     const auto at = [&](int row, SuraListModel::Role role) { return model.data(model.index(row), role); };
     EXPECT_EQ(at(0, SuraListModel::NumberTextRole).toString(), QStringLiteral("1"));
@@ -48,7 +41,6 @@ TEST_F(HomeListsTest, SuraListShowsEachSuraInTheInterfaceLanguage)
 
     QSignalSpy repaint(&model, &QAbstractItemModel::dataChanged);
     ASSERT_TRUE(l10n.setLanguage(QStringLiteral("ar")));
-    model.setLanguage(QStringLiteral("ar"));
     ASSERT_EQ(repaint.size(), 1);
     EXPECT_EQ(repaint[0][0].toModelIndex().row(), 0);
     EXPECT_EQ(repaint[0][1].toModelIndex().row(), 113);
@@ -73,6 +65,7 @@ class RecentRead : public HomeListsTest, public ::testing::WithParamInterface<Re
 TEST_P(RecentRead, ListsTheNewestFirst)
 {
     RecentReadModel model;
+    model.setLocalization(&l10n);
     model.setVerseIds(GetParam().stored);
     QList<std::pair<int, int>> shown;
     for (int row = 0; row < model.rowCount(); ++row) {

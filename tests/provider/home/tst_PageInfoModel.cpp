@@ -1,5 +1,4 @@
 #include "platform/l10n/Localization.h"
-#include "platform/l10n/TranslationUtils.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "provider/content/DataProvider.h"
 #include "provider/home/PageInfoModel.h"
@@ -127,14 +126,12 @@ protected:
         if (!QFile::exists(builtAssetPath(QStringLiteral("quran_indo.db"))))
             GTEST_SKIP() << "shipped databases are not built";
         l10n.start(QStringLiteral("en_US"));
-        QuranInfo::setLocalization(&l10n);
         data = std::make_unique<DataProvider>(&prefs, &worker, profile.stores(), &layout);
         ASSERT_TRUE(waitFor([&] { return data->loaded(); }));
     }
     void TearDown() override
     {
         data.reset();
-        QuranInfo::setLocalization(nullptr);
         PageInfoModelTest::TearDown();
     }
 
@@ -148,6 +145,7 @@ protected:
 TEST_F(PageInfoModelWithContent, ShowsEachPageWithItsFirstVerse)
 {
     PageInfoModel model;
+    model.setLocalization(&l10n);
     model.setDataProvider(data.get());
     ASSERT_TRUE(waitFor([&] { return !model.loading() && model.rowCount() > 0; }));
     ASSERT_EQ(model.rowCount(), 604);
@@ -164,6 +162,7 @@ TEST_F(PageInfoModelWithContent, ShowsEachPageWithItsFirstVerse)
 TEST_F(PageInfoModelWithContent, RapidScriptSwitchesEndOnTheLastScriptAndNeverShowAnother)
 {
     PageInfoModel model;
+    model.setLocalization(&l10n);
     model.setDataProvider(data.get());
     ASSERT_TRUE(waitFor([&] { return !model.loading() && model.rowCount() > 0; }));
     QSignalSpy indoPak(&model, &PageInfoModel::switchedToIndoPak);
@@ -195,18 +194,19 @@ TEST_F(PageInfoModelWithContent, RapidScriptSwitchesEndOnTheLastScriptAndNeverSh
     EXPECT_EQ(resets.size(), 0);
 }
 
-class PageInfoLabel : public ::testing::TestWithParam<std::pair<const char *, const char *>>
-{
-protected:
-    void TearDown() override { TranslationUtils::updateLanguage(QStringLiteral("en")); }
-};
+using PageInfoLabel = ::testing::TestWithParam<std::pair<const char *, const char *>>;
 
-// Without a localisation the sura name is its key, which keeps the expectation exact.
+// Without interface texts the sura name is its key, which keeps the expectation exact.
 TEST_P(PageInfoLabel, OrdersTheAddressForTheInterfaceDirection)
 {
-    TranslationUtils::updateLanguage(QString::fromLatin1(GetParam().first));
+    TempProfile profile;
+    PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
+    Localization l10n {profile.filePath(QStringLiteral("no-texts")), &prefs};
+    ASSERT_TRUE(l10n.setLanguage(QString::fromLatin1(GetParam().first)));
+    PageInfoModel model;
+    model.setLocalization(&l10n);
     const SuraAyahPageInfo info(3, 13, 23, QStringLiteral("preview"));
-    EXPECT_EQ(PageInfoModel::labelFor(info), QString::fromUtf8(GetParam().second));
+    EXPECT_EQ(model.labelFor(info), QString::fromUtf8(GetParam().second));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PageInfoLabel,

@@ -34,18 +34,13 @@ protected:
         if (!QFile::exists(builtAssetPath(QStringLiteral("quran.db"))))
             GTEST_SKIP() << "shipped databases are not built";
         l10n.start(QStringLiteral("en_US"));
-        QuranInfo::setLocalization(&l10n);
         state.setLocalization(&l10n);
         state.setDataProvider(&data);
         state.setSurahProvider(&surah);
         state.setScrollProvider(&scroll);
         state.setAudioProvider(&audio);
     }
-    void TearDown() override
-    {
-        l10n.setLanguage(QStringLiteral("en"));
-        QuranInfo::setLocalization(nullptr);
-    }
+    void TearDown() override { l10n.setLanguage(QStringLiteral("en")); }
 
     void openAt(int pageIndex)
     {

@@ -22,18 +22,13 @@ protected:
     SurahViewStateTest()
     {
         l10n.start(QStringLiteral("en_US"));
-        QuranInfo::setLocalization(&l10n);
         state.setLocalization(&l10n);
         state.setUserData(&userData);
         state.setSurahProvider(&surah);
         state.setScrollProvider(&scroll);
         state.setAudioProvider(&audio);
     }
-    ~SurahViewStateTest() override
-    {
-        l10n.setLanguage(QStringLiteral("en"));
-        QuranInfo::setLocalization(nullptr);
-    }
+    ~SurahViewStateTest() override { l10n.setLanguage(QStringLiteral("en")); }
 
     [[nodiscard]] QList<QVariantList> scrollTargets() const
     {

@@ -1,6 +1,5 @@
 #include "ReferenceTables.h"
 #include "platform/l10n/Localization.h"
-#include "platform/l10n/TranslationUtils.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "util/quran/QuranInfo.h"
 
@@ -238,12 +237,6 @@ protected:
                   "sura_page_title": "{sura}, Page {page}"})");
         write(QStringLiteral("ar.arb"), R"({"ar_sura_1": "البقرة", "sura_page_title": "{sura}، صفحة {page}"})");
         m_l10n.start(QStringLiteral("en_GB"));
-        QuranInfo::setLocalization(&m_l10n);
-    }
-    void TearDown() override
-    {
-        QuranInfo::setLocalization(nullptr);
-        TranslationUtils::updateLanguage(QStringLiteral("en"));
     }
     void write(const QString &name, const char *json)
     {
@@ -260,31 +253,30 @@ protected:
 
 TEST_F(Names, UseZeroBasedKeysAndLocalisedDigits)
 {
-    EXPECT_EQ(QuranInfo::getSurahName(1), QStringLiteral("Al-Fatihah"));
-    EXPECT_EQ(QuranInfo::getSurahTransliteration(2), QStringLiteral("The Cow"));
-    EXPECT_EQ(QuranInfo::getSurahNameWithNumber(2), QStringLiteral("2. Al-Baqarah"));
-    EXPECT_EQ(QuranInfo::getSurahName(3), QStringLiteral("ar_sura_2"));
+    EXPECT_EQ(QuranInfo::getSurahName(&m_l10n, 1), QStringLiteral("Al-Fatihah"));
+    EXPECT_EQ(QuranInfo::getSurahTransliteration(&m_l10n, 2), QStringLiteral("The Cow"));
+    EXPECT_EQ(QuranInfo::getSurahNameWithNumber(&m_l10n, 2), QStringLiteral("2. Al-Baqarah"));
+    EXPECT_EQ(QuranInfo::getSurahName(&m_l10n, 3), QStringLiteral("ar_sura_2"));
 
     m_l10n.setLanguage(QStringLiteral("ar"));
-    EXPECT_EQ(QuranInfo::getSurahNameWithNumber(2), QStringLiteral("٢. البقرة"));
-    EXPECT_EQ(QuranInfo::getSurahNameWithNumber(1), QStringLiteral("١. Al-Fatihah"));
-    EXPECT_EQ(QuranInfo::getLocalisedString(114), QStringLiteral("١١٤"));
+    EXPECT_EQ(QuranInfo::getSurahNameWithNumber(&m_l10n, 2), QStringLiteral("٢. البقرة"));
+    EXPECT_EQ(QuranInfo::getSurahNameWithNumber(&m_l10n, 1), QStringLiteral("١. Al-Fatihah"));
+    EXPECT_EQ(QuranInfo::getLocalisedString(&m_l10n, 114), QStringLiteral("١١٤"));
 }
 
 TEST_F(Names, PageTitleFollowsTheLanguagesWordsAndDigits)
 {
-    EXPECT_EQ(QuranInfo::getSuraPageTitle(2, 42), QStringLiteral("Al-Baqarah, Page 42"));
+    EXPECT_EQ(QuranInfo::getSuraPageTitle(&m_l10n, 2, 42), QStringLiteral("Al-Baqarah, Page 42"));
     m_l10n.setLanguage(QStringLiteral("ar"));
-    EXPECT_EQ(QuranInfo::getSuraPageTitle(2, 42), QStringLiteral("البقرة، صفحة ٤٢"));
-    QuranInfo::setLocalization(nullptr);
-    EXPECT_EQ(QuranInfo::getSuraPageTitle(2, 42), QStringLiteral("sura_page_title"));
+    EXPECT_EQ(QuranInfo::getSuraPageTitle(&m_l10n, 2, 42), QStringLiteral("البقرة، صفحة ٤٢"));
+    EXPECT_EQ(QuranInfo::getSuraPageTitle(nullptr, 2, 42), QStringLiteral("sura_page_title"));
 }
 
-TEST_F(Names, WithoutALocalisationANameIsItsKey)
+TEST_F(Names, WithoutALocalisationANameIsItsKeyAndDigitsAreAscii)
 {
-    QuranInfo::setLocalization(nullptr);
-    EXPECT_EQ(QuranInfo::getSurahName(1), QStringLiteral("ar_sura_0"));
-    EXPECT_EQ(QuranInfo::getSurahTransliteration(114), QStringLiteral("sura_113"));
+    EXPECT_EQ(QuranInfo::getSurahName(nullptr, 1), QStringLiteral("ar_sura_0"));
+    EXPECT_EQ(QuranInfo::getSurahTransliteration(nullptr, 114), QStringLiteral("sura_113"));
+    EXPECT_EQ(QuranInfo::getLocalisedString(nullptr, 114), QStringLiteral("114"));
 }
 
 TEST(QuranInfoTest, AyahCountIsZeroOutsideTheText)
