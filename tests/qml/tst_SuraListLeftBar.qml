@@ -33,6 +33,7 @@ TestCase {
         return bar
     }
     function cleanup() {
+        L10n.setLanguage("en")
         if (DataProvider.quranScript !== 0)
             DataProvider.changeQuranScript(0)
     }
@@ -73,5 +74,13 @@ TestCase {
         DataProvider.changeQuranScript(1)
         wait(20)
         compare(selected.count, 0)
+    }
+
+    function test_rowsFollowALanguageChange() {
+        const bar = makeBar("Sura", 0)
+        tryVerify(() => bar.list.itemAtIndex(1) !== null)
+        compare(bar.list.itemAtIndex(1).text, "2  Al-Baqarah")
+        verify(L10n.setLanguage("ar"))
+        compare(bar.list.itemAtIndex(1).text, "٢  " + qsTr("ar_sura_1"))
     }
 }
