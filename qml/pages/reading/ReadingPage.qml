@@ -29,6 +29,8 @@ Item {
     readonly property AppColors colors: ThemeProvider.colors
     // The first verse row on screen (the verse a reader leaving the page was at).
     readonly property int firstVisibleRow: pane.firstVisibleRow
+    // Shows an error instead of verses: nothing to scroll.
+    readonly property bool failed: verseModel.error.length > 0
 
     signal optionsRequested(int row, int sura, int ayah)
 

@@ -181,7 +181,10 @@ Page {
 
             AutoScrollControls {
                 anchors.fill: parent
-                visible: !view.pagerState.loading
+                // Hidden over an error: there is nothing to scroll and its button would
+                // cover the retry.
+                visible: !view.pagerState.loading && view.pagerState.error.length === 0
+                         && !((pager.currentItem as ReadingPage)?.failed ?? false)
             }
         }
 

@@ -49,6 +49,9 @@ DataProvider::DataProvider(PreferenceStore *prefs, DbWorker *worker, const Store
     , m_catalogue(catalogue ? catalogue : m_ownCatalogue.get())
 {
     connect(m_catalogue, &TranslationCatalogue::selectionChanged, this, [this] {
+        // The first selection arrives while loading, before openStores makes every store.
+        if (!m_quranRepository)
+            return;
         makeTranslationRepositories();
         Q_EMIT changed();
     });
@@ -125,7 +128,7 @@ void DataProvider::loadData()
     m_quranScript = script;
     setDataChangeValue(static_cast<int>(script));
 
-    // 7–9: the translation catalogue and the selection; its signal makes the stores (10).
+    // 7–9: the translation catalogue and the selection; the stores follow (10).
     m_catalogue->load();
     openStores();
 }
