@@ -83,7 +83,8 @@ ApplicationWindow {
     }
 
     Shortcut {
-        sequences: [StandardKey.Back]
+        // Qt 6.4's qmllint does not resolve StandardKey, QKeySequence's enumeration.
+        sequences: [StandardKey.Back] // qmllint disable unqualified
         enabled: stack.depth > 1
         onActivated: stack.pop()
     }

@@ -24,7 +24,7 @@ Rectangle {
                 anchors.centerIn: parent
                 width: 22
                 height: 22
-                visible: button.iconSource.toString() !== ""
+                visible: String(button.iconSource) !== ""
                 source: button.iconSource
                 color: "white"
             }

@@ -3,6 +3,7 @@ import Quran.Core
 
 // Hands-free reading over a reading view's list area: the auto-scroll bar while the
 // mode is on, otherwise the round button that starts it. Anchor it over the list area.
+// (Not bound: Qt 6.4's Loader refuses bound components.)
 Item {
     id: controls
 

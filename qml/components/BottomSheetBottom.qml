@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quran.Core
@@ -16,6 +17,7 @@ Row {
     height: 48
 
     Button {
+        id: cancelButton
         objectName: "cancelButton"
         width: (bottom.width - bottom.spacing) / 2
         height: bottom.height
@@ -23,8 +25,8 @@ Row {
         text: qsTr("cancel")
         font.pixelSize: 14 * bottom.textScale
         contentItem: Text {
-            text: parent.text
-            font: parent.font
+            text: cancelButton.text
+            font: cancelButton.font
             color: ThemeProvider.colors.cancelButton
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -37,14 +39,15 @@ Row {
     }
 
     Button {
+        id: actionButton
         objectName: "actionButton"
         width: (bottom.width - bottom.spacing) / 2
         height: bottom.height
         text: bottom.actionLabel
         font.pixelSize: 14 * bottom.textScale
         contentItem: Text {
-            text: parent.text
-            font: parent.font
+            text: actionButton.text
+            font: actionButton.font
             color: "white"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

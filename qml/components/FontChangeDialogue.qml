@@ -83,7 +83,9 @@ Popup {
         }
     }
 
-    contentItem: ColumnLayout {
+    // Deferred all the same: Qt 6.4's linter counts the id of the font rows, which
+    // belongs to the delegate, not to this item.
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: 12
 
         RowLayout {
@@ -112,7 +114,6 @@ Popup {
         }
 
         ListView {
-            id: fontList
             objectName: "fontList"
             Layout.fillWidth: true
             Layout.fillHeight: true

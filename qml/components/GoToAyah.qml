@@ -112,7 +112,10 @@ Dialog {
         elide: Text.ElideRight
     }
 
-    contentItem: RowLayout {
+    // show() and the sync functions set the fields and wheels by id, so this contentItem
+    // is made at once rather than deferred; that costs nothing, as the style's default
+    // one is still skipped.
+    contentItem: RowLayout { // qmllint disable deferred-property-id
         spacing: 12
 
         ColumnLayout {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A slider thumb that takes no room and draws nothing, for a slider that shows only its

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A standard icon from the Material Icons font, named by its ligature ("home", "search", ...).

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A short notice at the bottom of the screen that fades after two seconds.

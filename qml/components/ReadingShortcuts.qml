@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quran.Core
@@ -50,13 +51,14 @@ Item {
         enabled: keys.live
         onActivated: keys.scrollBy(-60)
     }
+    // Qt 6.4's qmllint does not resolve StandardKey, QKeySequence's enumeration.
     Shortcut {
-        sequences: [StandardKey.MoveToNextPage]
+        sequences: [StandardKey.MoveToNextPage] // qmllint disable unqualified
         enabled: keys.live
         onActivated: keys.scrollBy(keys.list ? keys.list.height * 0.9 : 0)
     }
     Shortcut {
-        sequences: [StandardKey.MoveToPreviousPage]
+        sequences: [StandardKey.MoveToPreviousPage] // qmllint disable unqualified
         enabled: keys.live
         onActivated: keys.scrollBy(keys.list ? -keys.list.height * 0.9 : 0)
     }

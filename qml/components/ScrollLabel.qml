@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The label that can stand beside the scrollbar thumb: a rounded box with the text centred.

@@ -52,7 +52,8 @@ Rectangle {
             bar.scrollTo(1)
             bar.selected(1)
         }
-        onCountChanged: if (count > 0) Qt.callLater(bar.scrollTo, bar.selectedIndex)
+        // Qt 6.4's qmllint takes Qt.callLater for a property, not a method.
+        onCountChanged: if (count > 0) Qt.callLater(bar.scrollTo, bar.selectedIndex) // qmllint disable type
     }
 
     ListView {
@@ -111,6 +112,6 @@ Rectangle {
 
     Component.onCompleted: {
         if (!pages)
-            Qt.callLater(scrollTo, selectedIndex)
+            Qt.callLater(scrollTo, selectedIndex) // qmllint disable type
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -26,7 +27,9 @@ ItemDelegate {
     focusPolicy: Qt.StrongFocus
     onClicked: tapped(suraNumber)
 
-    contentItem: Item {
+    // Its parts anchor to each other by id, so this contentItem is made at once rather
+    // than deferred; that costs nothing, as the style's default one is still skipped.
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitHeight: Math.max(name.implicitHeight, 40)
 
         Text {

@@ -4,7 +4,9 @@ import Quran.Core
 
 // Components here are not bound (ComponentBehavior: Bound): Qt 6.4's Loader builds a
 // bound inline component in a context of its own and refuses it ("Cannot instantiate
-// bound component outside its creation context"). They reach outside only through ids.
+// bound component outside its creation context"). They reach outside only through ids,
+// which Qt 6.4's linter reports as unqualified in an unbound file, so those components
+// are marked for it.
 
 // The scrolling part of a reading page: a vertical list of verse cards with the arrow
 // scrollbar, a spinner while its verses are read, animated scrolls to a row, and, while
@@ -105,10 +107,12 @@ Item {
         width: Math.min(parent.width - 48, 480)
         active: !pane.loading && pane.error.length > 0
         z: 1
+        // qmllint disable unqualified
         sourceComponent: ErrorState {
             message: pane.error
             onRetryRequested: pane.retryRequested()
         }
+        // qmllint enable unqualified
     }
 
     // While the verses are read on the database thread, a card is built out of sight in
@@ -118,6 +122,7 @@ Item {
         active: pane.loading
         asynchronous: true
         visible: false
+        // qmllint disable unqualified
         sourceComponent: Column {
             width: pane.width
             SuraHeader {
@@ -136,6 +141,7 @@ Item {
                 textScale: pane.textScale
             }
         }
+        // qmllint enable unqualified
     }
 
     // Above the verses while a translation or the glosses could not be read.

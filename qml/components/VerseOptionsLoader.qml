@@ -4,6 +4,8 @@ import Quran.Core
 
 // The verse options sheet of a reading view, made on first use: its controls cost more
 // than the rest of the page. Copying reports through the notice given.
+// (Not bound: Qt 6.4's Loader refuses bound components, and its linter reports the ids
+// the sheet reaches out through as unqualified, so the sheet is marked for it.)
 Loader {
     id: loader
 
@@ -11,16 +13,18 @@ Loader {
     property SuraVersesModel verseModel: null
     property real textScale: 1
     property Notice notice: null
-    readonly property bool opened: item ? item.opened : false
+    readonly property bool opened: item ? (item as AyahOptionsSheet).opened : false
 
     function openFor(model: SuraVersesModel, row: int, sura: int, ayah: int) {
         verseModel = model
         loader.row = row
         active = true
-        item.openFor(sura, ayah)
+        const sheet = item as AyahOptionsSheet
+        sheet.openFor(sura, ayah)
     }
 
     active: false
+    // qmllint disable unqualified
     sourceComponent: AyahOptionsSheet {
         parent: Overlay.overlay
         textScale: loader.textScale
@@ -32,4 +36,5 @@ Loader {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -6,7 +6,8 @@ import Quran.Ui
 // The first screen: the four areas with a navigation rail on wide windows and a bottom
 // bar on narrow ones. The selected index lives in the navigation state, so it survives
 // layout changes; each area keeps its own state while another is shown.
-// (No bound components here: Qt 6.4's Loader refuses to create them.)
+// (No bound components here: Qt 6.4's Loader refuses to create them. Its linter reports
+// the ids the area screens reach out through as unqualified, so they are marked for it.)
 FocusScope {
     id: home
 
@@ -78,6 +79,7 @@ FocusScope {
             model: [HomeNavigation.SuraList, HomeNavigation.Notifications, HomeNavigation.Search,
                 HomeNavigation.Library, HomeNavigation.DailyAyah]
 
+            // qmllint disable unqualified
             Loader {
                 id: area
                 required property int modelData
@@ -90,6 +92,7 @@ FocusScope {
                 source: navigation.routes ? navigation.urlOf(modelData) : ""
                 onLoaded: used = true
             }
+            // qmllint enable unqualified
         }
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quran.Core
@@ -9,8 +10,8 @@ AbstractButton {
     property real textScale: 1
     readonly property AppColors colors: ThemeProvider.colors
 
-    implicitHeight: label.implicitHeight + 16
-    implicitWidth: label.implicitWidth + 28
+    implicitHeight: implicitContentHeight + 16
+    implicitWidth: implicitContentWidth + 28
     focusPolicy: Qt.StrongFocus
     Accessible.name: text
     Keys.onReturnPressed: clicked()
@@ -23,7 +24,6 @@ AbstractButton {
         border.color: chip.visualFocus ? chip.colors.appPrimary : chip.colors.textFieldBorder
     }
     contentItem: Text {
-        id: label
         text: chip.text
         color: chip.colors.generalText
         font.pixelSize: 13 * chip.textScale

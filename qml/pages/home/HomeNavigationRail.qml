@@ -35,7 +35,7 @@ Rectangle {
     RoundButton {
         id: appLogo
         objectName: "railAppLogo"
-        visible: rail.navigation.appLogoLink.toString() !== ""
+        visible: String(rail.navigation.appLogoLink) !== ""
         anchors.top: parent.top
         anchors.topMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter
@@ -96,7 +96,7 @@ Rectangle {
 
     RoundButton {
         objectName: "railMakerLogo"
-        visible: rail.navigation.makerLogoLink.toString() !== ""
+        visible: String(rail.navigation.makerLogoLink) !== ""
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter

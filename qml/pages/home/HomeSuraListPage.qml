@@ -7,7 +7,9 @@ import Quran.Ui
 
 // The home tab: the recently-read verses, the quick links and a grid of all suras or
 // all mushaf pages. The strips and the segment switch scroll with the grid.
-// (No bound components here: Qt 6.4 cannot create a grid header declared in a bound file.)
+// (No bound components here: Qt 6.4 cannot create a grid header declared in a bound
+// file, nor can its Loader. Its linter reports the ids the header, the delegates and the
+// page grid reach out through as unqualified, so they are marked for it.)
 Page {
     id: listPage
 
@@ -119,6 +121,7 @@ Page {
     }
 
     // Strips and segment switch above either grid.
+    // qmllint disable unqualified
     Component {
         id: gridHeader
 
@@ -235,6 +238,7 @@ Page {
             }
         }
     }
+    // qmllint enable unqualified
 
     StackLayout {
         anchors.fill: parent
@@ -248,6 +252,7 @@ Page {
             navigation: homeNav
             header: gridHeader
             model: suras
+            // qmllint disable unqualified
             delegate: SurahListItem {
                 required property int index
                 width: suraGrid.cellWidth
@@ -257,12 +262,14 @@ Page {
                 onClicked: homeNav.openSura(suraNumber)
                 onActiveFocusChanged: if (activeFocus) suraGrid.positionViewAtIndex(index, GridView.Contain)
             }
+            // qmllint enable unqualified
         }
 
         Loader {
             id: pageGridLoader
             active: listPage.tab === 1 || item !== null
             focus: listPage.tab === 1
+            // qmllint disable unqualified
             sourceComponent: HomeGrid {
                 id: pageGrid
                 objectName: "pageGrid"
@@ -302,6 +309,7 @@ Page {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
@@ -44,7 +45,9 @@ AbstractButton {
         border.color: item.visualFocus ? item.colors.appPrimary : item.colors.textFieldBorder
     }
 
-    contentItem: Item {
+    // Its parts anchor to each other by id, so this contentItem is made at once rather
+    // than deferred; that costs nothing, as the style's default one is still skipped.
+    contentItem: Item { // qmllint disable deferred-property-id
         Rectangle {
             id: numberBox
             anchors.left: parent.left
@@ -90,7 +93,9 @@ AbstractButton {
                 IconImage {
                     anchors.verticalCenter: parent.verticalCenter
                     source: item.meccan ? "qrc:/images/mecca.svg" : "qrc:/images/medina.svg"
-                    sourceSize: Qt.size(14 * item.textScale, 14 * item.textScale)
+                    // Qt.size gives a QSizeF, which QML rounds to sourceSize's QSize; the linter
+                    // of Qt 6.4 does not know that conversion.
+                    sourceSize: Qt.size(14 * item.textScale, 14 * item.textScale) // qmllint disable type
                     color: item.colors.generalText
                 }
                 Text {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quran.Core
@@ -43,7 +44,9 @@ AbstractButton {
         border.color: item.visualFocus ? item.colors.appPrimary : item.colors.textFieldBorder
     }
 
-    contentItem: Item {
+    // Its parts anchor to each other by id, so this contentItem is made at once rather
+    // than deferred; that costs nothing, as the style's default one is still skipped.
+    contentItem: Item { // qmllint disable deferred-property-id
         Column {
             anchors.left: parent.left
             anchors.leftMargin: 16

@@ -4,7 +4,9 @@ import Quran.Ui
 
 // Components here are not bound (ComponentBehavior: Bound): Qt 6.4's Loader builds a
 // bound inline component in a context of its own and refuses it ("Cannot instantiate
-// bound component outside its creation context"). They reach outside only through ids.
+// bound component outside its creation context"). They reach outside only through ids,
+// which Qt 6.4's linter reports as unqualified in an unbound file, so the delegate is
+// marked for it.
 
 // One page of a reading pager: the verses of a sura or of a mushaf page in a vertical
 // list, with a header where a sura begins, the mushaf page markers in a sura and, on
@@ -71,6 +73,7 @@ Item {
         scrollbarColor: page.colors.appPrimary
         textScale: page.textScale
 
+        // qmllint disable unqualified
         delegate: Column {
             id: entry
 
@@ -152,5 +155,6 @@ Item {
                 onOptionsRequested: page.optionsRequested(entry.index, entry.sura, entry.ayah)
             }
         }
+        // qmllint enable unqualified
     }
 }

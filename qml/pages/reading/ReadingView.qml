@@ -6,7 +6,9 @@ import Quran.Ui
 
 // Components here are not bound (ComponentBehavior: Bound): Qt 6.4's Loader builds a
 // bound inline component in a context of its own and refuses it ("Cannot instantiate
-// bound component outside its creation context"). They reach outside only through ids.
+// bound component outside its creation context"). They reach outside only through ids,
+// which Qt 6.4's linter reports as unqualified in an unbound file, so those components
+// are marked for it.
 
 // A reader that pages sideways through the text: one page per sura or one per mushaf
 // page, each a verse list. The pager state given says which, what each page holds and
@@ -113,11 +115,13 @@ Page {
             visible: active
             width: active ? view.width * 0.2 : 0
             height: parent.height
+            // qmllint disable unqualified
             sourceComponent: SuraListLeftBar {
                 type: view.listType
                 selectedIndex: view.pagerState.current
                 onSelected: index => view.pagerState.pickFromList(index)
             }
+            // qmllint enable unqualified
         }
 
         Item {
@@ -129,20 +133,24 @@ Page {
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 48, 480)
                 active: !view.pagerState.loading && view.pagerState.error.length > 0
+                // qmllint disable unqualified
                 sourceComponent: ErrorState {
                     message: view.pagerState.error
                     onRetryRequested: view.pagerState.retry()
                 }
+                // qmllint enable unqualified
             }
 
             Loader {
                 anchors.centerIn: parent
                 active: view.pagerState.loading
+                // qmllint disable unqualified
                 sourceComponent: BusyIndicator {
                     objectName: "pagerLoading"
                     running: true
                     Material.accent: view.colors.appPrimary
                 }
+                // qmllint enable unqualified
             }
 
             ListView {
@@ -167,6 +175,7 @@ Page {
                         view.pagerState.pageSwiped(currentIndex)
                 }
 
+                // qmllint disable unqualified
                 delegate: ReadingPage {
                     // Never zero wide: a pager not yet laid out would otherwise build every page.
                     width: Math.max(1, pager.width)
@@ -177,6 +186,7 @@ Page {
                     wide: view.wide
                     onOptionsRequested: (row, sura, ayah) => optionsSheet.openFor(verses, row, sura, ayah)
                 }
+                // qmllint enable unqualified
             }
 
             AutoScrollControls {
