@@ -19,6 +19,8 @@ Rectangle {
     readonly property AppColors colors: ThemeProvider.colors
     readonly property real textScale: TextScaling.factor(Window.width)
     readonly property alias list: list
+    // True while the list glides to the selected row.
+    readonly property bool gliding: glide.running
 
     signal selected(int index)
 

@@ -44,6 +44,8 @@ TestCase {
         // The list glides to the selected row.
         tryVerify(() => bar.list.itemAtIndex(40) !== null && bar.list.itemAtIndex(40).y >= bar.list.contentY
                   && bar.list.itemAtIndex(40).y < bar.list.contentY + bar.list.height, 2000)
+        // A click while the list still glides could land on another row.
+        tryCompare(bar, "gliding", false, 2000)
         const row = bar.list.itemAtIndex(40)
         compare(row.current, true)
         compare(row.background.color, ThemeProvider.colors.set2)
