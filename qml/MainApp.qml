@@ -39,9 +39,20 @@ ApplicationWindow {
         }
     }
 
+    ContentBanner {
+        id: contentBanner
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        message: DataProvider.contentNotice
+    }
+
     StackView {
         id: stack
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: contentBanner.bottom
+        anchors.bottom: parent.bottom
         focus: true
         initialItem: Home {
             focus: true

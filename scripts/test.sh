@@ -8,7 +8,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 if [ "${1:-}" = "--asan" ]; then
     cd "$here"
-    [ -f build-asan/build.ninja ] || cmake --preset asan
+    # Configured every time, so a build folder made under an older preset (say a Debug
+    # one, whose Qt asserts abort where the shipped app does not) follows the preset.
+    cmake --preset asan >/dev/null
     cmake --build --preset asan -j "$(nproc)"
     ctest --preset asan -j "$(nproc)"
     exit

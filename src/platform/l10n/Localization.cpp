@@ -51,14 +51,22 @@ QString Localization::chooseStartLanguage(const std::optional<QString> &saved, c
 void Localization::start(const QString &systemLocaleName)
 {
     m_english = loadFile(QStringLiteral("en"));
+    if (m_english.isEmpty()) {
+        qCWarning(lcL10n).noquote() << "Using the English texts built into the program";
+        m_english = readArb(QLatin1String(kBuiltInEnglish));
+    }
     const auto saved = m_prefs ? m_prefs->getString(QLatin1String(kLocaleKey)) : std::nullopt;
     apply(chooseStartLanguage(saved, systemLocaleName));
 }
 
 QHash<QString, QString> Localization::loadFile(const QString &code) const
 {
+    return readArb(QDir(m_dir).filePath(code + QStringLiteral(".arb")));
+}
+
+QHash<QString, QString> Localization::readArb(const QString &path)
+{
     QHash<QString, QString> out;
-    const QString path = QDir(m_dir).filePath(code + QStringLiteral(".arb"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcL10n).noquote() << "Missing translation file" << path << "-" << file.errorString();

@@ -17,7 +17,8 @@ class QQmlEngine;
 class QJSEngine;
 
 // The interface language: flat key → text files "<code>.arb" in the l10n folder,
-// with English, then the key itself, as fallbacks. The chosen language is saved
+// with English, then the key itself, as fallbacks. The English texts are also built
+// into the program (kBuiltInEnglish), for an l10n folder that is missing or damaged. The chosen language is saved
 // under "locale" and restored at the next start.
 class Localization : public QObject, public QmlSingleton<Localization>
 {
@@ -29,6 +30,7 @@ class Localization : public QObject, public QmlSingleton<Localization>
 
 public:
     static constexpr const char *kLocaleKey = "locale";
+    static constexpr const char *kBuiltInEnglish = ":/l10n/en.arb";
 
     Localization(const QString &l10nDir, PreferenceStore *prefs, QObject *parent = nullptr);
 
@@ -63,6 +65,7 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] QHash<QString, QString> loadFile(const QString &code) const;
+    [[nodiscard]] static QHash<QString, QString> readArb(const QString &path);
     void apply(const QString &code);
 
     QString m_dir;

@@ -99,6 +99,19 @@ QStringList DataProvider::missingContent() const
     return out;
 }
 
+QString DataProvider::contentNotice() const
+{
+    // Without the manifest the assets folder itself is missing or emptied: nothing the
+    // build shipped can be trusted to be there.
+    if (!QFileInfo::exists(m_stores.assetPath(QStringLiteral("content_manifest.json"))))
+        return InterfaceText::get("content_not_found",
+                                  {{QLatin1String("folder"), QDir::toNativeSeparators(m_stores.assetsDir)}});
+    const QStringList missing = missingContent();
+    if (missing.isEmpty())
+        return {};
+    return InterfaceText::get("content_missing", {{QLatin1String("names"), missing.join(QStringLiteral(", "))}});
+}
+
 QString DataProvider::arabicDatabaseName() const
 {
     return m_quranRepository ? m_quranRepository->databaseName() : QString();

@@ -47,6 +47,9 @@ class DataProvider : public QObject, public QmlSingleton<DataProvider>
     Q_PROPERTY(QStringList selectedTranslations READ selectedTranslations NOTIFY changed)
     Q_PROPERTY(QVariant dataChangeValue READ dataChangeValue NOTIFY dataChanged)
     Q_PROPERTY(QStringList missingContent READ missingContent CONSTANT)
+    // What the reader should know about content this installation lacks, in words; empty
+    // when nothing is missing.
+    Q_PROPERTY(QString contentNotice READ contentNotice CONSTANT)
     // The bismillah as the current script writes it, for the sura headers.
     Q_PROPERTY(QString bismillah READ bismillah NOTIFY changed)
 
@@ -74,6 +77,7 @@ public:
     [[nodiscard]] QString dbPath() const { return m_stores.databasesDir; }
     // Shipped content the build could not include (for example without the content pack).
     [[nodiscard]] QStringList missingContent() const;
+    [[nodiscard]] QString contentNotice() const;
     // The database files read now, for diagnostics.
     [[nodiscard]] QString arabicDatabaseName() const;
     [[nodiscard]] QString wordDatabaseName() const;

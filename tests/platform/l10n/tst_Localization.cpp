@@ -75,9 +75,13 @@ TEST_F(LocalizationTest, MalformedOrMissingFileStillGivesEnglish)
     ASSERT_TRUE(l10n.setLanguage(QStringLiteral("it"))); // no it.arb at all
     EXPECT_EQ(l10n.tr(QStringLiteral("menu_copy")), QStringLiteral("Copy"));
 
+    // Without any texts on disk the English built into the program still speaks; only a
+    // key that no text has shows as itself.
     Localization nothing(m_dir.filePath(QStringLiteral("absent")), &m_prefs);
     nothing.start(QStringLiteral("en_US"));
-    EXPECT_EQ(nothing.tr(QStringLiteral("app_name")), QStringLiteral("app_name"));
+    EXPECT_EQ(nothing.tr(QStringLiteral("app_name")), QStringLiteral("Quran Reader"));
+    EXPECT_EQ(nothing.tr(QStringLiteral("ar_sura_0")), QStringLiteral("Al-Fatihah"));
+    EXPECT_EQ(nothing.tr(QStringLiteral("no_such_key")), QStringLiteral("no_such_key"));
 }
 
 TEST_F(LocalizationTest, ChosenLanguageIsSavedAndWinsOverTheSystemNextTime)

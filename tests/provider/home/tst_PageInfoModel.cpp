@@ -196,12 +196,13 @@ TEST_F(PageInfoModelWithContent, RapidScriptSwitchesEndOnTheLastScriptAndNeverSh
 
 using PageInfoLabel = ::testing::TestWithParam<std::pair<const char *, const char *>>;
 
-// Without interface texts the sura name is its key, which keeps the expectation exact.
+// Without interface texts on disk the names are the English built into the program.
 TEST_P(PageInfoLabel, OrdersTheAddressForTheInterfaceDirection)
 {
     TempProfile profile;
     PreferenceStore prefs {profile.filePath(QStringLiteral("preferences.json"))};
     Localization l10n {profile.filePath(QStringLiteral("no-texts")), &prefs};
+    l10n.start(QStringLiteral("en_US"));
     ASSERT_TRUE(l10n.setLanguage(QString::fromLatin1(GetParam().first)));
     PageInfoModel model;
     model.setLocalization(&l10n);
@@ -210,9 +211,9 @@ TEST_P(PageInfoLabel, OrdersTheAddressForTheInterfaceDirection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PageInfoLabel,
-                         ::testing::Values(std::pair {"en", "ar_sura_1 2:6"}, std::pair {"de", "ar_sura_1 2:6"},
-                                           std::pair {"ar", "ar_sura_1 6:2"}, std::pair {"ur", "ar_sura_1 6:2"},
-                                           std::pair {"fa", "ar_sura_1 6:2"}),
+                         ::testing::Values(std::pair {"en", "Al-Baqarah 2:6"}, std::pair {"de", "Al-Baqarah 2:6"},
+                                           std::pair {"ar", "Al-Baqarah 6:2"}, std::pair {"ur", "Al-Baqarah 6:2"},
+                                           std::pair {"fa", "Al-Baqarah 6:2"}),
                          [](const auto &info) { return std::string(info.param.first); });
 
 } // namespace
