@@ -157,7 +157,7 @@ static void BM_SnippetsOneTranslation(benchmark::State &state)
 }
 BENCHMARK(BM_SnippetsOneTranslation)->Unit(benchmark::kMillisecond);
 
-// First start: copying the Arabic text out of the assets, opening and probing it.
+// First start: copying the Arabic text out of the assets, opening and checking it.
 static void BM_FirstOpenCopiesQuranDb(benchmark::State &state)
 {
     if (!assetsPresent(state))
@@ -169,3 +169,19 @@ static void BM_FirstOpenCopiesQuranDb(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FirstOpenCopiesQuranDb)->Unit(benchmark::kMillisecond);
+
+// Every later start: the copy is there, and the open checks it (PRAGMA quick_check over
+// every page, then the probe of its table) before the first read.
+static void BM_OpenCopiedArabicText(benchmark::State &state)
+{
+    if (!assetsPresent(state))
+        return;
+    QTemporaryDir profile;
+    const StoreEnvironment environment = storesIn(profile.path());
+    (void)QuranRepository(environment).database();
+    for (auto _ : state) {
+        QuranRepository quran(environment);
+        benchmark::DoNotOptimize(quran.database());
+    }
+}
+BENCHMARK(BM_OpenCopiedArabicText)->Unit(benchmark::kMillisecond);

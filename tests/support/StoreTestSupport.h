@@ -7,18 +7,29 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
-// Collects what the database category logs while it is alive.
+// Collects what the database category logs while it is alive, and the repairs of the
+// content stores (warnings of the content category) with the thread that made them.
 class DbLogCapture
 {
 public:
+    struct Repair {
+        QString message;
+        QThread *thread = nullptr;
+    };
+
     DbLogCapture()
     {
+        QMutexLocker lock(&mutex());
         lines().clear();
+        repairLog().clear();
+        lock.unlock();
         m_previous = qInstallMessageHandler(&DbLogCapture::handle);
     }
     ~DbLogCapture() { qInstallMessageHandler(m_previous); }
@@ -32,17 +43,33 @@ public:
         return lines();
     }
 
-private:
-    static void handle(QtMsgType, const QMessageLogContext &context, const QString &message)
+    // The files moved aside, one line each ("quran.db is damaged (...); moved aside as ...").
+    [[nodiscard]] static QList<Repair> repairs()
     {
-        if (context.category && qstrcmp(context.category, "quran.db") == 0) {
-            QMutexLocker lock(&mutex());
+        QMutexLocker lock(&mutex());
+        return repairLog();
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (!context.category)
+            return;
+        QMutexLocker lock(&mutex());
+        if (qstrcmp(context.category, "quran.db") == 0)
             lines().append(message);
-        }
+        else if (qstrcmp(context.category, "quran.content") == 0 && type == QtWarningMsg
+                 && message.contains(QLatin1String("moved aside")))
+            repairLog().append({message, QThread::currentThread()});
     }
     static QStringList &lines()
     {
         static QStringList list;
+        return list;
+    }
+    static QList<Repair> &repairLog()
+    {
+        static QList<Repair> list;
         return list;
     }
     static QMutex &mutex()
@@ -90,6 +117,63 @@ inline void writeVersesDatabase(const QString &path, int userVersion, const QStr
     }
     db->setUserVersion(userVersion);
     db->execute(QStringLiteral("COMMIT"));
+}
+
+// Ways a store's file is damaged, done to the file on disk as a failing disk or a stray
+// writer would. SQLite keeps the pages it has read while the file's change counter (bytes
+// 24-27 of the header) stays the same; advanceCounter moves it on, so that a connection
+// already open reads the damaged page from disk as it would once its cache had moved on.
+inline void overwritePage(const QString &path, int page, bool advanceCounter = false)
+{
+    int pageSize = 0;
+    {
+        auto db = SqliteDatabase::open(path, QString());
+        SqliteStatement size = db->prepare(QStringLiteral("PRAGMA page_size"));
+        ASSERT_TRUE(size.step());
+        pageSize = size.columnInt(0);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray garbage(pageSize, Qt::Uninitialized);
+    QRandomGenerator noise(page);
+    for (char &byte : garbage)
+        byte = char(noise.bounded(256));
+    ASSERT_TRUE(file.seek(qint64(page - 1) * pageSize));
+    ASSERT_EQ(file.write(garbage), pageSize);
+    if (advanceCounter) {
+        ASSERT_TRUE(file.seek(24));
+        QByteArray counter = file.read(4);
+        counter[3] = char(counter[3] + 1);
+        ASSERT_TRUE(file.seek(24));
+        ASSERT_EQ(file.write(counter), 4);
+    }
+}
+
+// The leaf page in the middle of the pages that hold table (a full-text table's shadow
+// table such as "verses_segments"), found with SQLite's page statistics; 0 when this
+// SQLite is built without them.
+inline int middleLeafPage(const QString &path, const QString &table)
+{
+    auto db = SqliteDatabase::open(path, QString());
+    QList<int> pages;
+    try {
+        SqliteStatement leaves = db->prepare(
+            QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY pageno"));
+        leaves.bind(1, table);
+        while (leaves.step())
+            pages.append(leaves.columnInt(0));
+    } catch (const std::exception &) {
+        return 0;
+    }
+    return pages.isEmpty() ? 0 : pages.at(pages.size() / 2);
+}
+
+// Cuts every block of the full-text index short, through SQLite: the pages stay sound (a
+// quick_check passes), but a search that reads the index finds it malformed.
+inline void truncateIndexBlocks(const QString &path)
+{
+    SqliteDatabase::open(path, QString())
+        ->execute(QStringLiteral("UPDATE verses_segments SET block = substr(block, 1, 3)"));
 }
 
 // Skips the test when the asset builder has not produced the asset.

@@ -5,6 +5,8 @@
 #include "repository/db/StoreEnvironment.h"
 #include "support/BuiltAssets.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 // A fresh application-support directory for one test, removed when it goes away. Code
@@ -36,6 +38,16 @@ public:
             .fileLog = nullptr,
         };
     }
+
+    // Puts a file where the databases directory is: no store can be copied or opened
+    // there, and no repair of a store can clear it. unblockDatabases() takes it away.
+    [[nodiscard]] bool blockDatabases() const
+    {
+        const QString dir = paths().dirDatabases();
+        QFile blocker(dir);
+        return QDir(dir).removeRecursively() && blocker.open(QIODevice::WriteOnly);
+    }
+    [[nodiscard]] bool unblockDatabases() const { return QFile::remove(m_dir.filePath(QStringLiteral("databases"))); }
 
 private:
     QTemporaryDir m_dir;

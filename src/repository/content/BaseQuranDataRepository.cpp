@@ -1,7 +1,9 @@
 #include "repository/content/BaseQuranDataRepository.h"
 
+#include "platform/system/FileLogger.h"
 #include "platform/system/LogCategories.h"
 #include "repository/db/DatabaseError.h"
+#include "repository/db/DatabaseFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,20 +13,34 @@
 #include <sqlite3.h>
 
 #include <thread>
+#include <utility>
 
 namespace {
-// A file that is not a database at all fails already when its version is read; it is as
-// damaged as one whose probe fails, and the asset can restore it just the same.
-bool isDamagedFile(const DatabaseError &e)
+// What is wrong with the open file, or nothing when it is sound. quick_check reads every
+// page and checks the structure of every table and index, the full-text index's shadow
+// tables included, which a row count of the main table never reads; it leaves out the
+// slow cross-check of indexes against their tables. The probe then tells a sound database
+// that is not this store's (no such table) from the store.
+QString problemsOf(SqliteDatabase &db, const QString &table)
 {
-    const int primary = e.code() & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-void probe(SqliteDatabase &db, const QString &table)
-{
-    SqliteStatement count = db.prepare(QStringLiteral("select count(*) from ") + table);
-    (void)count.step();
+    SqliteStatement check = db.prepare(QStringLiteral("PRAGMA quick_check(3)"));
+    QStringList problems;
+    while (check.step()) {
+        const QString line = check.columnText(0);
+        if (line != QLatin1String("ok"))
+            problems.append(line);
+    }
+    if (!problems.isEmpty())
+        return problems.join(QLatin1String("; "));
+    try {
+        SqliteStatement probe = db.prepare(QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" LIMIT 1"));
+        (void)probe.step();
+    } catch (const DatabaseError &e) {
+        if ((e.code() & 0xff) != SQLITE_ERROR && !e.isDamage())
+            throw;
+        return e.message();
+    }
+    return {};
 }
 } // namespace
 
@@ -33,68 +49,116 @@ QString BaseQuranDataRepository::assetPath() const
     return environment().assetPath(databaseName());
 }
 
+bool BaseQuranDataRepository::isShipped() const
+{
+    return QFileInfo(assetPath()).isFile();
+}
+
 std::unique_ptr<SqliteDatabase> BaseQuranDataRepository::initDatabase()
 {
     const QString path = databasePath();
     qCInfo(lcDb).noquote() << path;
-    const bool exists = QFileInfo::exists(path);
-    qCInfo(lcDb).noquote() << QStringLiteral("Does %1 exist: %2").arg(databaseName(), exists ? u"true" : u"false");
+    const DatabaseFile::Kind kind = DatabaseFile::kindOf(path);
+    qCInfo(lcDb).noquote() << QStringLiteral("Does %1 exist: %2")
+                                  .arg(databaseName(), kind != DatabaseFile::Kind::missing ? u"true" : u"false");
 
-    std::unique_ptr<SqliteDatabase> db;
     try {
-        if (exists) {
-            db = getDBFromPath(path);
-        } else {
+        bool copied = std::exchange(m_freshCopy, false);
+        if (kind == DatabaseFile::Kind::other) {
+            // SQLite cannot open a directory and would wait for ever on a named pipe, so
+            // it is never given one.
+            replaceDamaged(path, QStringLiteral("it is %1, not a database file").arg(DatabaseFile::describe(path)));
+            copied = true;
+        } else if (kind == DatabaseFile::Kind::missing) {
             qCInfo(lcDb).noquote() << "[db_update]Creating new copy from asset";
             copyDataBaseFromAsset(path);
-            db = getDBFromPath(path, {}, 1);
+            copied = true;
         }
-
-        int stored = 0;
-        try {
-            stored = db->userVersion();
-        } catch (const DatabaseError &e) {
-            if (!isDamagedFile(e))
-                throw;
+        for (;;) {
+            QString damage;
+            if (auto db = openChecked(path, copied, damage))
+                return db;
+            if (copied || m_repaired) {
+                throw DatabaseError(
+                    SQLITE_CORRUPT,
+                    QStringLiteral("%1 is damaged as copied from the assets: %2").arg(databaseName(), damage));
+            }
             qCInfo(lcDb).noquote() << "[db_update]Corrupted file, should copy again";
-            return recopy(std::move(db), path);
+            replaceDamaged(path, damage);
+            copied = true;
         }
-        qCInfo(lcDb).noquote() << QStringLiteral("[db_update]Version compare %1 %2").arg(stored).arg(version());
+    } catch (const DatabaseError &e) {
+        // Nothing is deleted here: a file in the way was moved aside, and one that could
+        // not be opened for another reason is left as it is.
+        qCWarning(lcDb).noquote() << e.message();
+        setOpenError(e.message());
+        return nullptr;
+    }
+}
 
+std::unique_ptr<SqliteDatabase> BaseQuranDataRepository::openChecked(const QString &path, bool &copied, QString &damage)
+{
+    try {
+        // A fresh copy is stamped with version 1 (the assets may carry 0).
+        auto db = getDBFromPath(path, {}, copied ? std::optional<int>(1) : std::nullopt);
+        int stored = db->userVersion();
+        qCInfo(lcDb).noquote() << QStringLiteral("[db_update]Version compare %1 %2").arg(stored).arg(version());
         if (stored == 0) {
             db->setUserVersion(1);
             stored = 1;
         }
-        if (stored >= 1) {
-            qCInfo(lcDb).noquote() << "[db_update]Opening existing database";
-            try {
-                probe(*db, table());
-            } catch (const DatabaseError &) {
-                qCInfo(lcDb).noquote() << "[db_update]Corrupted file, should copy again";
-                return recopy(std::move(db), path);
-            }
-            return db;
+        if (stored < 0) {
+            qCInfo(lcDb).noquote() << "[db_update]Creating new copy from asset as version low";
+            db.reset();
+            closeOtherConnections();
+            copyDataBaseFromAsset(path);
+            copied = true;
+            return openChecked(path, copied, damage);
         }
-
-        qCInfo(lcDb).noquote() << "[db_update]Creating new copy from asset as version low";
-        db.reset();
-        copyDataBaseFromAsset(path);
-        return getDBFromPath(path, {}, 1);
+        qCInfo(lcDb).noquote() << "[db_update]Opening existing database";
+        damage = problemsOf(*db, table());
+        return damage.isEmpty() ? std::move(db) : nullptr;
     } catch (const DatabaseError &e) {
-        // The next start finds the file missing and copies it afresh.
-        qCWarning(lcDb).noquote() << e.message();
-        setOpenError(e.message());
-        deleteCorruptDatabase(path);
-        return db;
+        // A file that is not a database at all fails already as its version is read.
+        if (!e.isDamage())
+            throw;
+        damage = e.message();
+        return nullptr;
     }
 }
 
-std::unique_ptr<SqliteDatabase> BaseQuranDataRepository::recopy(std::unique_ptr<SqliteDatabase> db, const QString &path)
+bool BaseQuranDataRepository::repairDamage(const DatabaseError &damage)
 {
-    db.reset();
-    deleteCorruptDatabase(path);
+    if (m_repaired)
+        return false;
+    closeDatabase();
+    replaceDamaged(databasePath(), damage.message());
+    m_freshCopy = true;
+    return true;
+}
+
+void BaseQuranDataRepository::replaceDamaged(const QString &path, const QString &damage)
+{
+    m_repaired = true;
+    // The file is renamed under every connection to it: none may stay on the old one.
+    closeOtherConnections();
+    const QString aside = DatabaseFile::moveAside(path, damage);
+    logRepair(QStringLiteral("%1 is damaged (%2); moved aside as %3")
+                  .arg(databaseName(), damage, QFileInfo(aside).fileName()));
+    if (!isShipped())
+        throw DatabaseError(SQLITE_CORRUPT,
+                            QStringLiteral("%1 is damaged and must be downloaded again").arg(databaseName()));
+    // The assets hold what the earlier copies held; only the last is kept to look at.
+    DatabaseFile::removeEarlierCopies(path, aside);
     copyDataBaseFromAsset(path);
-    return getDBFromPath(path, {}, 1);
+    logRepair(QStringLiteral("%1 restored from the assets").arg(databaseName()));
+}
+
+void BaseQuranDataRepository::logRepair(const QString &message) const
+{
+    qCWarning(lcContent).noquote() << message;
+    if (environment().fileLog)
+        environment().fileLog->println(message);
 }
 
 bool BaseQuranDataRepository::copyDataBaseFromAsset(const QString &path)
@@ -123,13 +187,4 @@ bool BaseQuranDataRepository::copyDataBaseFromAsset(const QString &path)
 
     qCInfo(lcDb).noquote() << "Copy done!";
     return true;
-}
-
-void BaseQuranDataRepository::deleteCorruptDatabase(const QString &path)
-{
-    for (const char *suffix : {"", "-journal", "-wal", "-shm"}) {
-        const QString file = path + QLatin1String(suffix);
-        if (QFile::exists(file))
-            QFile::remove(file);
-    }
 }

@@ -23,12 +23,14 @@ QList<Verse> QuranRepository::searchTranslationUsingLike(const QString &query)
 QString QuranRepository::getSingleArabicWord(int sura, int ayah, int index)
 {
     // Column filters take the numbers as plain tokens; only integers are written here.
-    SqliteStatement statement
-        = requireDatabase().prepare(QStringLiteral("SELECT text FROM verses WHERE verses MATCH ? LIMIT 1"));
-    statement.bind(1, QStringLiteral("sura:%1 ayah:%2").arg(sura).arg(ayah));
-    if (!statement.step())
-        throw DatabaseError(QStringLiteral("No verse %1:%2 in %3").arg(sura).arg(ayah).arg(m_databaseName));
-    const QStringList words = statement.columnText(0).split(QLatin1Char(' '));
+    const QString text = query([&](SqliteDatabase &db) {
+        SqliteStatement statement = db.prepare(QStringLiteral("SELECT text FROM verses WHERE verses MATCH ? LIMIT 1"));
+        statement.bind(1, QStringLiteral("sura:%1 ayah:%2").arg(sura).arg(ayah));
+        if (!statement.step())
+            throw DatabaseError(QStringLiteral("No verse %1:%2 in %3").arg(sura).arg(ayah).arg(m_databaseName));
+        return statement.columnText(0);
+    });
+    const QStringList words = text.split(QLatin1Char(' '));
     if (index < 1 || index > words.size())
         throw DatabaseError(QStringLiteral("Verse %1:%2 has no word %3").arg(sura).arg(ayah).arg(index));
     return words.at(index - 1);

@@ -7,12 +7,14 @@ TranslationRepository::TranslationRepository(const StoreEnvironment &environment
 
 QStringList TranslationRepository::getSnippet(const QString &query)
 {
-    SqliteStatement statement = requireDatabase().prepare(
-        QStringLiteral("SELECT snippet(verses, '', '', '...', -1, 12) FROM verses WHERE verses MATCH ? LIMIT %1")
-            .arg(kSnippetLimit));
-    statement.bind(1, query);
-    QStringList snippets;
-    while (statement.step())
-        snippets.append(statement.columnText(0));
-    return snippets;
+    return BaseRepository::query([&](SqliteDatabase &db) {
+        SqliteStatement statement = db.prepare(
+            QStringLiteral("SELECT snippet(verses, '', '', '...', -1, 12) FROM verses WHERE verses MATCH ? LIMIT %1")
+                .arg(kSnippetLimit));
+        statement.bind(1, query);
+        QStringList snippets;
+        while (statement.step())
+            snippets.append(statement.columnText(0));
+        return snippets;
+    });
 }

@@ -38,15 +38,17 @@ private:
 
 QList<Verse> VerseRepository::readVerses(const QString &whereClause, const QString &boundText)
 {
-    SqliteStatement statement
-        = requireDatabase().prepare(QStringLiteral("SELECT sura, ayah, text FROM verses WHERE ") + whereClause);
-    if (!boundText.isNull())
-        statement.bind(1, boundText);
-    const VerseRowReader reader(statement);
-    QList<Verse> verses;
-    while (statement.step())
-        verses.append(reader.read(statement));
-    return verses;
+    return query([&](SqliteDatabase &db) {
+        SqliteStatement statement
+            = db.prepare(QStringLiteral("SELECT sura, ayah, text FROM verses WHERE ") + whereClause);
+        if (!boundText.isNull())
+            statement.bind(1, boundText);
+        const VerseRowReader reader(statement);
+        QList<Verse> verses;
+        while (statement.step())
+            verses.append(reader.read(statement));
+        return verses;
+    });
 }
 
 QList<Verse> VerseRepository::getVerses(int sura)
@@ -75,22 +77,24 @@ QList<Verse> VerseRepository::getVersesByIds(const QList<int> &ids)
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
 
-    SqliteStatement statement = requireDatabase().prepare(
-        QStringLiteral("SELECT sura, ayah, text FROM verses WHERE rowid >= ? AND rowid <= ?"));
-    const VerseRowReader reader(statement);
-    QList<Verse> verses;
-    verses.reserve(sorted.size());
-    for (qsizetype i = 0; i < sorted.size();) {
-        qsizetype j = i;
-        while (j + 1 < sorted.size() && sorted[j + 1] == sorted[j] + 1)
-            ++j;
-        statement.bind(1, sorted[i]).bind(2, sorted[j]);
-        while (statement.step())
-            verses.append(reader.read(statement));
-        statement.reset();
-        i = j + 1;
-    }
-    return verses;
+    return query([&](SqliteDatabase &db) {
+        SqliteStatement statement
+            = db.prepare(QStringLiteral("SELECT sura, ayah, text FROM verses WHERE rowid >= ? AND rowid <= ?"));
+        const VerseRowReader reader(statement);
+        QList<Verse> verses;
+        verses.reserve(sorted.size());
+        for (qsizetype i = 0; i < sorted.size();) {
+            qsizetype j = i;
+            while (j + 1 < sorted.size() && sorted[j + 1] == sorted[j] + 1)
+                ++j;
+            statement.bind(1, sorted[i]).bind(2, sorted[j]);
+            while (statement.step())
+                verses.append(reader.read(statement));
+            statement.reset();
+            i = j + 1;
+        }
+        return verses;
+    });
 }
 
 QList<Verse> VerseRepository::getVersesBySurahAyahIdStartEnd(int startId, int endId)

@@ -83,9 +83,11 @@ QList<Word> WordRepository::getWordsBySura(int sura)
     const int last
         = sura == SuraList::kSuraCount ? Word::kWordCount : starts[size_t(SuraList::versesBefore[size_t(sura)])] - 1;
 
-    SqliteStatement statement = requireDatabase().prepare(
-        QStringLiteral("SELECT rowid, tr FROM quran WHERE rowid >= %1 AND rowid <= %2").arg(first).arg(last));
-    return readWords(statement, starts, last - first + 1);
+    return query([&](SqliteDatabase &db) {
+        SqliteStatement statement = db.prepare(
+            QStringLiteral("SELECT rowid, tr FROM quran WHERE rowid >= %1 AND rowid <= %2").arg(first).arg(last));
+        return readWords(statement, starts, last - first + 1);
+    });
 }
 
 QList<Word> WordRepository::getWordsByIds(const QList<int> &ids)
@@ -94,9 +96,11 @@ QList<Word> WordRepository::getWordsByIds(const QList<int> &ids)
         return {};
     const std::vector<int> &starts = requireWordStart(*m_tables);
 
-    SqliteStatement statement = requireDatabase().prepare(
-        QStringLiteral("SELECT rowid, tr FROM quran WHERE rowid IN (%1)").arg(SqliteDatabase::integerList(ids)));
-    return readWords(statement, starts, ids.size());
+    return query([&](SqliteDatabase &db) {
+        SqliteStatement statement = db.prepare(
+            QStringLiteral("SELECT rowid, tr FROM quran WHERE rowid IN (%1)").arg(SqliteDatabase::integerList(ids)));
+        return readWords(statement, starts, ids.size());
+    });
 }
 
 QList<Word> WordRepository::getWordsBySuraAyahIds(const QList<int> &verseIds)

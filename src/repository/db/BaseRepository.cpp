@@ -10,7 +10,11 @@ BaseRepository::BaseRepository(StoreEnvironment environment)
     : m_environment(std::move(environment))
 { }
 
-BaseRepository::~BaseRepository() = default;
+BaseRepository::~BaseRepository()
+{
+    if (m_environment.connections)
+        m_environment.connections->closed(this);
+}
 
 QString BaseRepository::dirDBPath() const
 {
@@ -24,13 +28,44 @@ QString BaseRepository::databasePath() const
 
 SqliteDatabase *BaseRepository::database()
 {
-    // call_once keeps "one open per store" even if two threads were ever to race here.
-    std::call_once(m_opened, [this] {
-        m_database = initDatabase();
-        if (!m_database && m_openError.isEmpty())
+    if (m_state != OpenState::notOpened)
+        return m_database.get();
+    m_openError.clear();
+    m_database = initDatabase();
+    if (!m_database) {
+        m_state = OpenState::failed;
+        if (m_openError.isEmpty())
             m_openError = QStringLiteral("could not open ") + databaseName();
-    });
+        return nullptr;
+    }
+    m_state = OpenState::open;
+    if (m_environment.connections)
+        m_environment.connections->opened(databasePath(), this);
     return m_database.get();
+}
+
+bool BaseRepository::repairDamage(const DatabaseError &)
+{
+    return false;
+}
+
+void BaseRepository::closeDatabase()
+{
+    if (m_environment.connections)
+        m_environment.connections->closed(this);
+    dropConnection();
+}
+
+int BaseRepository::closeOtherConnections()
+{
+    return m_environment.connections ? m_environment.connections->closeOthers(databasePath(), this) : 0;
+}
+
+void BaseRepository::dropConnection()
+{
+    m_database.reset();
+    if (m_state == OpenState::open)
+        m_state = OpenState::notOpened;
 }
 
 SqliteDatabase &BaseRepository::requireDatabase()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "repository/db/DatabaseError.h"
 #include "repository/db/SqliteDatabase.h"
 #include "repository/db/StoreEnvironment.h"
 
@@ -7,12 +8,15 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
+#include <type_traits>
 
 // A store: one SQLite database, opened on first use and kept open for the store's life.
 // The open happens once; its result, also a failure, is remembered, so a store whose
 // file could not be opened stays without a database and a new store object tries again.
+// The one exception is a repair: a store whose file was replaced (its own repair or
+// another store's on the same file) drops its connection and opens the new file on its
+// next use.
 // A store is a plain synchronous object: it is used by one thread at a time (the
 // database worker, see DbWorker).
 class BaseRepository
@@ -24,7 +28,8 @@ public:
     BaseRepository(const BaseRepository &) = delete;
     BaseRepository &operator=(const BaseRepository &) = delete;
 
-    // The open database, or nullptr when the open failed. Only the first call opens.
+    // The open database, or nullptr when the open failed. Only the first call opens (and
+    // the first after the connection was dropped for a repair).
     [[nodiscard]] SqliteDatabase *database();
 
     [[nodiscard]] const StoreEnvironment &environment() const { return m_environment; }
@@ -57,12 +62,46 @@ protected:
     // The open database for a query; throws DatabaseError when there is none.
     [[nodiscard]] SqliteDatabase &requireDatabase();
 
+    // Runs query on the open database and returns what it returns. When SQLite finds the
+    // file damaged on the way (DatabaseError::isDamage), the store is given the chance to
+    // repair it (repairDamage) and the query runs once more on the repaired file; a
+    // failure of that second run is thrown as it is. Every read of a store goes through
+    // here, on the thread that uses the store (the database worker).
+    template<class Query> auto query(Query &&run) -> std::invoke_result_t<Query &, SqliteDatabase &>
+    {
+        try {
+            return run(requireDatabase());
+        } catch (const DatabaseError &e) {
+            // The statements of the first run are gone by now: unwinding finalised them,
+            // so the connection can be closed for the repair.
+            if (!e.isDamage() || !repairDamage(e))
+                throw;
+        }
+        return run(requireDatabase());
+    }
+
+    // Repairs the store's file after a query met damage; true when the query should run
+    // again. A store without a way to repair returns false and the error stands; one that
+    // tried and failed throws DatabaseError saying why.
+    virtual bool repairDamage(const DatabaseError &damage);
+
+    // Closes the connection; the next use opens the file again through initDatabase().
+    void closeDatabase();
+    // Closes every other store's connection to this store's file; how many there were.
+    int closeOtherConnections();
+
     // Lets initDatabase() record why it returns none.
     void setOpenError(const QString &message) { m_openError = message; }
 
 private:
+    friend class StoreConnections;
+    // Drops the connection without telling the environment; StoreConnections calls it.
+    void dropConnection();
+
+    enum class OpenState { notOpened, open, failed };
+
     const StoreEnvironment m_environment;
-    std::once_flag m_opened;
+    OpenState m_state = OpenState::notOpened;
     std::unique_ptr<SqliteDatabase> m_database;
     QString m_openError;
 };

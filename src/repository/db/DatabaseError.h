@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <sqlite3.h>
+
 #include <stdexcept>
 
 // The one error every store operation throws. It carries SQLite's own message so that a
@@ -21,6 +23,13 @@ public:
     { }
 
     [[nodiscard]] int code() const { return m_code; }
+    // The file itself is damaged (SQLite finds it malformed, or not a database at all), as
+    // opposed to a statement, a lock or the disk failing: a copy of the file is needed.
+    [[nodiscard]] bool isDamage() const
+    {
+        const int primary = m_code & 0xff;
+        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    }
     [[nodiscard]] QString message() const { return m_message; }
 
     // What went wrong, for a message in words: SQLite's own text for a store's error,

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "repository/db/StoreConnections.h"
+
 #include <QDir>
 #include <QString>
+
+#include <memory>
 
 class FileLogger;
 
@@ -20,6 +24,9 @@ struct StoreEnvironment {
     QString databaseKey;
     // Not owned; null writes no file log. Lines come from the database thread.
     FileLogger *fileLog = nullptr;
+    // Shared by every copy of the environment: which stores hold a connection to which
+    // file, so that a repair can close them all (see StoreConnections).
+    std::shared_ptr<StoreConnections> connections = std::make_shared<StoreConnections>();
 
     [[nodiscard]] QString assetPath(const QString &relative) const { return QDir(assetsDir).filePath(relative); }
 };

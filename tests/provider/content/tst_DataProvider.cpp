@@ -4,6 +4,7 @@
 #include "repository/db/DbWorker.h"
 #include "support/BuiltAssets.h"
 #include "support/BuiltTables.h"
+#include "support/StoreTestSupport.h"
 #include "support/TempProfile.h"
 #include "util/quran/QuranData.h"
 
@@ -181,4 +182,22 @@ TEST_F(DataProviderTest, ReadOnAMissingStoreFailsThatReadOnly)
     EXPECT_TRUE(failed);
     EXPECT_FALSE(QFile::exists(QDir(profile.paths().dirDatabases()).filePath(QStringLiteral("words_zz.db"))));
     EXPECT_EQ(await(data->getArabicVerses(114)).size(), 6) << "other stores keep working";
+}
+
+// Damage met by a read is repaired by that read, on the database thread where the store
+// lives, and the read is answered from the fresh copy: the view never sees it.
+TEST_F(DataProviderTest, AStoreDamagedAfterItOpenedIsRepairedOnTheDatabaseThread)
+{
+    auto data = makeProvider();
+    ASSERT_EQ(await(data->getArabicVerses(1)).size(), 7);
+    overwritePage(QDir(profile.stores().databasesDir).filePath(QStringLiteral("quran.db")), 1);
+
+    DbLogCapture log;
+    const ReadingContent content = await(data->readSura(114));
+    EXPECT_EQ(content.verses.size(), 6);
+    EXPECT_TRUE(content.problems.isEmpty()) << content.problems.join(u'\n').toStdString();
+    const QList<DbLogCapture::Repair> repairs = log.repairs();
+    ASSERT_EQ(repairs.size(), 1);
+    EXPECT_EQ(repairs.first().thread, worker.workerThread());
+    EXPECT_TRUE(data->error().isEmpty());
 }

@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -203,13 +202,12 @@ TEST_F(PageModeViewStateTest, ThePageListTurnsLikeASwipeAndTheGoToDialogStartsAt
 // the text can be read, brings the pages.
 TEST_F(PageModeViewStateTest, UnreadablePageFactsAreAnErrorThatARetryClears)
 {
-    const QString quranDb = QDir(profile.stores().databasesDir).filePath(QStringLiteral("quran.db"));
-    ASSERT_TRUE(QDir().mkpath(quranDb));
+    ASSERT_TRUE(profile.blockDatabases());
     state.open(0);
     ASSERT_TRUE(waitFor([&] { return !state.loading(); }));
     EXPECT_FALSE(state.error().isEmpty());
 
-    ASSERT_TRUE(QDir(quranDb).removeRecursively());
+    ASSERT_TRUE(profile.unblockDatabases());
     state.retry();
     ASSERT_TRUE(waitFor([&] { return !state.loading() && state.pageCount() > 0; }));
     EXPECT_TRUE(state.error().isEmpty());

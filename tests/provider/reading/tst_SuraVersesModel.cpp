@@ -337,11 +337,19 @@ TEST_F(SuraVersesModelLoading, TheFirstPageHasNoBismillahAboveItsFirstVerse)
 
 // A store that cannot be read never leaves the list loading: an optional part is left
 // out and named, the Arabic text failing is an error in words that a retry clears once
-// the store can be read again.
+// the store can be read again. What the assets can restore is restored first.
 TEST_F(SuraVersesModelLoading, AnUnreadableTranslationIsLeftOutAndNamed)
 {
-    // Where the translation's database should be there is a directory.
-    ASSERT_TRUE(QDir().mkpath(QDir(profile.stores().databasesDir).filePath(QStringLiteral("en_sahih.db"))));
+    const QDir databases(profile.stores().databasesDir);
+    // Where the shipped translation's file should be there is a directory: it is moved aside.
+    ASSERT_TRUE(QDir().mkpath(databases.filePath(QStringLiteral("en_sahih.db"))));
+    // A downloaded translation whose file is damaged: nothing can restore it here.
+    QFile damaged(databases.filePath(QStringLiteral("en_transliteration.db")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(8192, 'x'));
+    damaged.close();
+    prefs.setStringList(QStringLiteral("translations"),
+                        {QStringLiteral("en_sahih"), QStringLiteral("en_transliteration")});
     Localization l10n(builtAssetPath(QStringLiteral("l10n")), &prefs);
     l10n.start(QStringLiteral("en_US"));
     ArbTranslator translator(&l10n);
@@ -354,17 +362,19 @@ TEST_F(SuraVersesModelLoading, AnUnreadableTranslationIsLeftOutAndNamed)
     EXPECT_EQ(model.rowCount(), 4) << "the Arabic text still reads";
     EXPECT_TRUE(model.error().isEmpty());
     ASSERT_EQ(model.problems().size(), 1);
-    EXPECT_TRUE(model.problems().first().contains(QStringLiteral("Saheeh International")))
-        << model.problems().first().toStdString();
-    EXPECT_TRUE(roleOf(model, 0, SuraVersesModel::TranslationsRole).toList().isEmpty());
+    const QString problem = model.problems().first();
+    EXPECT_TRUE(problem.contains(QStringLiteral("Transliteration"))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("must be downloaded again"))) << problem.toStdString();
+    const QVariantList shown = roleOf(model, 0, SuraVersesModel::TranslationsRole).toList();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().toMap().value(QStringLiteral("title")).toString().contains(QStringLiteral("Saheeh")));
     EXPECT_TRUE(roleOf(model, 0, SuraVersesModel::HasWordsRole).toBool()) << "the glosses still read";
     QCoreApplication::removeTranslator(&translator);
 }
 
 TEST_F(SuraVersesModelLoading, AnUnreadableArabicTextIsAnErrorThatARetryClears)
 {
-    const QString quranDb = QDir(profile.stores().databasesDir).filePath(QStringLiteral("quran.db"));
-    ASSERT_TRUE(QDir().mkpath(quranDb));
+    ASSERT_TRUE(profile.blockDatabases());
     DataProvider data(&prefs, &worker, profile.stores(), &layout);
     SuraVersesModel model;
     QSignalSpy loaded(&model, &SuraVersesModel::loaded);
@@ -375,7 +385,7 @@ TEST_F(SuraVersesModelLoading, AnUnreadableArabicTextIsAnErrorThatARetryClears)
     EXPECT_FALSE(data.error().isEmpty());
     EXPECT_EQ(loaded.count(), 0);
 
-    ASSERT_TRUE(QDir(quranDb).removeRecursively());
+    ASSERT_TRUE(profile.unblockDatabases());
     model.retry();
     EXPECT_TRUE(model.loading());
     ASSERT_TRUE(waitFor([&] { return loaded.count() > 0; }));
