@@ -1,5 +1,6 @@
 #include "RootApp.h"
 #include "platform/system/AppPaths.h"
+#include "platform/system/FileLogMessageHandler.h"
 #include "platform/system/FileLogger.h"
 #include "platform/system/LaunchOptions.h"
 #include "platform/system/StartupReport.h"
@@ -51,6 +52,9 @@ int main(int argc, char *argv[])
     // The log of this run lives beside the executable, whichever profile it uses.
     FileLogger fileLog(AppPaths::executableDir());
     fileLog.println(QStringLiteral("Starting ") + QGuiApplication::applicationVersion());
+    // From here on, warnings and errors of every thread are in the log as well; it goes
+    // after the root, whose database thread logs too.
+    const FileLogMessageHandler copyWarnings(fileLog);
 
     RootApp root;
     if (!root.start(QLocale::system().name(), parser.value(profile), &fileLog))

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quran.Core
+import "components"
 import "pages/home"
 
 ApplicationWindow {
@@ -60,8 +61,33 @@ ApplicationWindow {
         }
     }
 
+    // Once per run, the settings that could not be saved, over whichever screen is on show.
+    function showSettingsNotice() {
+        if (SettingsSaveNotice.notice.length === 0)
+            return
+        settingsNotice.show(SettingsSaveNotice.notice)
+        SettingsSaveNotice.noticeShown()
+    }
+
+    Notice {
+        id: settingsNotice
+        objectName: "settingsNotice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        // Clear of home's bottom bar.
+        anchors.bottomMargin: 88
+        duration: 8000
+    }
+    Connections {
+        target: SettingsSaveNotice
+        function onNoticeChanged() {
+            window.showSettingsNotice()
+        }
+    }
+
     // "--sura N" (with "--ayah", "--search", "--tajweed") opens a verse list straight away.
     Component.onCompleted: {
+        showSettingsNotice()
         if (LaunchOptions.tajweed)
             UserDataProvider.setIsTajweedOn(true)
         if (LaunchOptions.opensSura)

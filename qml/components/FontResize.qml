@@ -4,8 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quran.Core
 
-// A titled font size slider, 12 to 50; the value shows beside it and above the handle
-// while dragged.
+// A titled font size slider over the sizes the settings accept; the value shows beside
+// it and above the handle while dragged.
 ColumnLayout {
     id: resize
 
@@ -31,8 +31,8 @@ ColumnLayout {
             id: slider
             objectName: "fontSizeSlider"
             Layout.fillWidth: true
-            from: 12
-            to: 50
+            from: UserDataProvider.minFontSize
+            to: UserDataProvider.maxFontSize
             stepSize: 1
             value: resize.value
             onMoved: resize.edited(value)

@@ -21,9 +21,14 @@ int versesBefore(int index)
 
 } // namespace
 
+bool SuraAyah::isValidId(qint64 id)
+{
+    return id >= 1 && id <= SuraList::kVerseCount;
+}
+
 SuraAyah SuraAyah::fromId(int id)
 {
-    if (id < 1 || id > SuraList::kVerseCount)
+    if (!isValidId(id))
         return {1, 1};
     const int lastSuraStart = versesBefore(kLastSura - 1);
     if (id > lastSuraStart)

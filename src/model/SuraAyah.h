@@ -26,6 +26,8 @@ public:
 
     // Ids outside 1..6236 give 1:1.
     [[nodiscard]] static SuraAyah fromId(int id);
+    // Whether id names a verse (1..6236); check before fromId when 1:1 is no answer.
+    [[nodiscard]] static bool isValidId(qint64 id);
     // The sura among low..high whose verses contain id, or 1 when the range runs empty.
     [[nodiscard]] static int binarySearch(int id, int low, int high);
 

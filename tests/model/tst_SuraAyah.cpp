@@ -12,6 +12,7 @@ namespace {
 struct IdCase {
     int id;
     SuraAyah verse;
+    bool valid = true;
 };
 
 class FromId : public ::testing::TestWithParam<IdCase>
@@ -23,6 +24,8 @@ TEST_P(FromId, GivesTheAddressOfTheId)
     const SuraAyah verse = SuraAyah::fromId(GetParam().id);
     EXPECT_EQ(verse, GetParam().verse);
     EXPECT_EQ(verse.page, 0);
+    // Outside the text the answer 1:1 is a fallback, which isValidId tells apart.
+    EXPECT_EQ(SuraAyah::isValidId(GetParam().id), GetParam().valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, FromId,
@@ -30,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Ids, FromId,
                                            IdCase {8, {2, 1}}, IdCase {293, {2, 286}}, IdCase {294, {3, 1}},
                                            IdCase {6230, {113, 5}}, IdCase {6231, {114, 1}}, IdCase {6236, {114, 6}},
                                            // Outside the text.
-                                           IdCase {0, {1, 1}}, IdCase {6237, {1, 1}}, IdCase {-8, {1, 1}}),
+                                           IdCase {0, {1, 1}, false}, IdCase {6237, {1, 1}, false},
+                                           IdCase {-8, {1, 1}, false}),
                          [](const auto &info) {
                              return info.param.id < 0 ? "minus" + std::to_string(-info.param.id)
                                                       : std::to_string(info.param.id);

@@ -78,4 +78,23 @@ TestCase {
         compare(app.Material.theme, Material.Dark)
         compare(app.Material.background, ThemeProvider.colors.pageBackground)
     }
+
+    // A failure reported before the frame exists shows when it opens; after that, neither
+    // a later failure nor another frame of the run shows it again.
+    function test_settingsThatCannotBeSavedAreShownOncePerRun() {
+        SettingsSaveNotice.report("No space left on device")
+        const app = makeApp()
+        const notice = findChild(app, "settingsNotice")
+        verify(notice)
+        tryCompare(notice, "visible", true)
+        compare(notice.text, "Your settings could not be saved: No space left on device. "
+                + "Changes you make now will be lost when the app closes.")
+        verify(notice.width <= app.width, "a long message wraps inside the window")
+        compare(SettingsSaveNotice.notice, "")
+
+        SettingsSaveNotice.report("Read-only file system")
+        compare(SettingsSaveNotice.notice, "")
+        const again = makeApp()
+        compare(findChild(again, "settingsNotice").visible, false)
+    }
 }

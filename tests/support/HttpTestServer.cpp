@@ -68,6 +68,11 @@ void HttpTestServer::route(const QString &path, Handler handler)
     m_routes.insert(path, std::move(handler));
 }
 
+void HttpTestServer::holdRoute(const QString &path)
+{
+    m_held.insert(path);
+}
+
 bool HttpTestServer::waitForRequests(int n, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
@@ -88,6 +93,9 @@ bool HttpTestServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
         r.headers.insert(name.toLower(), value);
     r.body = request.body();
     m_requests.append(r);
+    // The connection stays open with nothing written until the client gives up.
+    if (m_held.contains(r.path))
+        return true;
 
     QHttpServerResponder responder = makeResponder(request, socket);
     const auto send = [&responder](const Reply &reply) {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -44,6 +45,8 @@ public:
     void routeJson(const QString &path, const QJsonDocument &json, int status = 200);
     void routeBytes(const QString &path, const QByteArray &body, const QByteArray &contentType, int status = 200);
     void route(const QString &path, Handler handler);
+    // Requests for path are recorded and never answered: a server that has hung.
+    void holdRoute(const QString &path);
 
     [[nodiscard]] const QList<Request> &requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
@@ -57,6 +60,7 @@ protected:
 private:
     quint16 m_port = 0;
     QHash<QString, Handler> m_routes;
+    QSet<QString> m_held;
     QList<QPair<QString, QString>> m_directories;
     QList<Request> m_requests;
 };

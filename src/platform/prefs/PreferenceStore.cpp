@@ -58,6 +58,14 @@ void PreferenceStore::load()
                                      << "- using defaults and leaving the file untouched";
         return;
     }
+    // A few settings take a few kilobytes; a file far larger is not ours, and reading it
+    // would hold up the start.
+    if (file.size() > kMaxFileSize) {
+        const qint64 size = file.size();
+        file.close();
+        setAside(QStringLiteral("%1 bytes, more than the %2 a preferences file may have").arg(size).arg(kMaxFileSize));
+        return;
+    }
     const QByteArray bytes = file.readAll();
     file.close();
 
@@ -68,16 +76,20 @@ void PreferenceStore::load()
         m_values = doc.object().value(QLatin1String(kValues)).toObject();
         return;
     }
+    setAside(error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("unexpected content"));
+}
 
-    m_loadError = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("unexpected content");
+void PreferenceStore::setAside(const QString &reason)
+{
+    m_loadError = reason;
     const QString aside = m_filePath + QStringLiteral(".corrupt-")
         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (QFile::rename(m_filePath, aside)) {
-        qCWarning(lcPrefs).noquote() << "Preferences file" << m_filePath << "is corrupt (" << m_loadError
+        qCWarning(lcPrefs).noquote() << "Preferences file" << m_filePath << "cannot be used (" << m_loadError
                                      << "); kept as" << aside << "and starting with defaults";
     } else {
         m_writable = false;
-        qCWarning(lcPrefs).noquote() << "Preferences file" << m_filePath << "is corrupt (" << m_loadError
+        qCWarning(lcPrefs).noquote() << "Preferences file" << m_filePath << "cannot be used (" << m_loadError
                                      << ") and cannot be moved aside; using defaults without saving";
     }
 }

@@ -14,9 +14,9 @@
 // real, text, list of texts). Values change in memory at once; the file follows a
 // moment later, written off the UI thread through an atomic replace, and the changes
 // of that moment (a slider drag) are written once. Destroying the store writes what
-// is pending, so what one run sets the next run reads. A corrupt file is kept aside
-// under another name and the store starts empty; a file that cannot be read is never
-// overwritten during that run.
+// is pending, so what one run sets the next run reads. A corrupt file, or one larger
+// than kMaxFileSize, is kept aside under another name and the store starts empty; a file
+// that cannot be read is never overwritten during that run.
 class PreferenceStore : public QObject
 {
     Q_OBJECT
@@ -24,6 +24,8 @@ class PreferenceStore : public QObject
 public:
     // How long changes gather before one write.
     static constexpr int kWriteDelayMs = 200;
+    // A file larger than this is set aside unread, as a corrupt one is.
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
 
     explicit PreferenceStore(const QString &filePath, QObject *parent = nullptr);
     ~PreferenceStore() override;
@@ -62,6 +64,9 @@ Q_SIGNALS:
 
 private:
     void load();
+    // Moves the file that could not be used out of the way (or, failing that, stops this
+    // run from writing over it); the store starts empty.
+    void setAside(const QString &reason);
     bool put(const QString &key, const QJsonValue &value);
     void scheduleSave();
     void save();

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QScopedValueRollback>
 
 FileLogger::FileLogger(const QString &directory)
     : m_directory(directory)
@@ -30,8 +31,20 @@ bool FileLogger::create()
     return true;
 }
 
+namespace {
+// Set while this thread writes a line.
+thread_local bool t_writing = false;
+} // namespace
+
 void FileLogger::println(const QString &message)
 {
+    // A message raised while this thread writes a line (the file cannot be made, Qt
+    // reports a failed write) comes back here through the message handler, and would
+    // wait for the lock this thread holds: it is left out of the file (it still reaches
+    // stderr).
+    if (t_writing)
+        return;
+    const QScopedValueRollback writing(t_writing, true);
     const QMutexLocker lock(&m_mutex);
     if (!m_created) {
         m_created = create();

@@ -9,7 +9,8 @@
 // A numbered diagnostic log, "log.txt" in the directory it is given (beside the
 // executable for the application, which makes one in main), replaced on every run.
 // It never fails its caller: when the file cannot be made, the message is dropped
-// and the creation is tried again on the next message.
+// and the creation is tried again on the next message. Besides the lines the stores
+// write, it receives the process's warnings and errors (FileLogMessageHandler).
 class FileLogger
 {
 public:

@@ -17,10 +17,12 @@ void RecentReadModel::setVerseIds(const QStringList &ids)
     m_entries.clear();
     for (auto it = ids.crbegin(); it != ids.crend(); ++it) {
         bool ok = false;
-        const int id = it->trimmed().toInt(&ok);
-        if (!ok)
+        const qint64 id = it->trimmed().toLongLong(&ok);
+        // SuraAyah::fromId answers 1:1 for an id outside the text, which would show as
+        // one more Al-Fatihah.
+        if (!ok || !SuraAyah::isValidId(id))
             continue;
-        const SuraAyah verse = SuraAyah::fromId(id);
+        const SuraAyah verse = SuraAyah::fromId(static_cast<int>(id));
         m_entries.append({verse.sura, verse.ayah});
     }
     endResetModel();

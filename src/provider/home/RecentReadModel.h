@@ -9,7 +9,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The recently-read strip: the stored verse ids, newest first, each as the verse it
-// opens and the name of its sura. Entries that are not verse ids are left out.
+// opens and the name of its sura. Entries that are not verse ids (not numbers, or
+// outside 1..6236) are left out.
 class RecentReadModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -25,7 +25,9 @@ void SurahViewState::setUserData(UserDataProvider *provider)
 QString SurahViewState::recentlyReadValue(int suraIndex, int ayahIndex)
 {
     const int sura = std::clamp(suraIndex, 0, kPageCount - 1);
-    return QString::number(SuraList::versesBefore[std::size_t(sura)] + ayahIndex + 1);
+    // A verse past the sura's end would name a verse of the next sura, or none at all.
+    const int ayah = std::clamp(ayahIndex, 0, SuraList::list[std::size_t(sura)].ayahCount - 1);
+    return QString::number(SuraList::versesBefore[std::size_t(sura)] + ayah + 1);
 }
 
 void SurahViewState::open(int suraIndex, int ayahIndex)

@@ -48,7 +48,8 @@ public:
     [[nodiscard]] int openingRow(const SuraVersesModel &verses, int page) const override;
     [[nodiscard]] int rowOf(const SuraVersesModel &verses, int suraIndex, int ayahIndex) const override;
 
-    // The recently-read value of a verse: its verse id in decimal.
+    // The recently-read value of a verse: its verse id in decimal. An ayah index past the
+    // sura's end counts as its last verse.
     [[nodiscard]] static QString recentlyReadValue(int suraIndex, int ayahIndex);
 
 protected:

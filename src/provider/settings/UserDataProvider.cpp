@@ -1,10 +1,14 @@
 #include "provider/settings/UserDataProvider.h"
 
+#include "model/SuraAyah.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/system/FileUtil.h"
 #include "platform/system/LogCategories.h"
 
 #include <QJSEngine>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,6 +27,14 @@ template<typename T> bool replace(T &field, const T &value)
     return true;
 }
 
+// Inside the sliders' range; nothing for a value that is no size at all.
+std::optional<double> fontSize(double size)
+{
+    if (!std::isfinite(size))
+        return std::nullopt;
+    return std::clamp(size, UserDataProvider::kMinFontSize, UserDataProvider::kMaxFontSize);
+}
+
 std::optional<double> sizeFrom(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
@@ -31,7 +43,27 @@ std::optional<double> sizeFrom(const QVariant &value)
     const double size = value.toDouble(&ok);
     if (!ok)
         return std::nullopt;
-    return size;
+    return fontSize(size);
+}
+
+double storedFontSize(const PreferenceStore &prefs, const char *name, double fallback)
+{
+    const auto stored = prefs.getDouble(QLatin1String(name));
+    const auto size = stored ? fontSize(*stored) : std::nullopt;
+    if (stored && size != stored)
+        qCWarning(lcPrefs) << "Stored" << name << *stored << "is outside the sizes offered; using"
+                           << size.value_or(fallback);
+    return size.value_or(fallback);
+}
+
+// The verse id a text names, or nothing.
+std::optional<int> verseIdFrom(const QString &text)
+{
+    bool ok = false;
+    const qint64 id = text.trimmed().toLongLong(&ok);
+    if (!ok || !SuraAyah::isValidId(id))
+        return std::nullopt;
+    return static_cast<int>(id);
 }
 
 QString toUtcText(const QDateTime &time)
@@ -68,12 +100,12 @@ void UserDataProvider::loadPreferences()
     if (replace(m_arabicFont, getArabicFont(m_prefs->getString(key(kArabicFont)).value_or(QStringLiteral("HAFS")))))
         Q_EMIT arabicFontChanged();
 
-    if (replace(m_lastReadSuraAyaList, m_prefs->getStringList(key(kLastRead)).value_or(QStringList())))
+    if (replace(m_lastReadSuraAyaList, validLastRead(m_prefs->getStringList(key(kLastRead)).value_or(QStringList()))))
         Q_EMIT lastReadSuraAyaListChanged();
 
-    if (replace(m_arabicFontSize, m_prefs->getDouble(key(kArabicFontSize)).value_or(m_arabicFontSize)))
+    if (replace(m_arabicFontSize, storedFontSize(*m_prefs, kArabicFontSize, kDefaultArabicFontSize)))
         Q_EMIT arabicFontSizeChanged();
-    if (replace(m_transliterationSize, m_prefs->getDouble(key(kTransliterationSize)).value_or(m_transliterationSize)))
+    if (replace(m_transliterationSize, storedFontSize(*m_prefs, kTransliterationSize, kDefaultTransliterationSize)))
         Q_EMIT transliterationSizeChanged();
 
     if (replace(m_isArabicOn, m_prefs->getBool(key(kArabic)).value_or(true)))
@@ -238,9 +270,28 @@ QStringList UserDataProvider::appendToLastRead(QStringList list, const QString &
     return list;
 }
 
+QStringList UserDataProvider::validLastRead(const QStringList &stored)
+{
+    QStringList out;
+    for (const QString &entry : stored) {
+        if (const auto id = verseIdFrom(entry))
+            out.append(QString::number(*id));
+    }
+    out.removeDuplicates();
+    if (out.size() != stored.size())
+        qCWarning(lcPrefs).noquote() << "Dropped" << stored.size() - out.size()
+                                     << "last-read entries that name no verse or repeat one";
+    return out;
+}
+
 void UserDataProvider::updateLastReadSuraAyaList(const QString &verseId)
 {
-    m_lastReadSuraAyaList = appendToLastRead(m_lastReadSuraAyaList, verseId);
+    const auto id = verseIdFrom(verseId);
+    if (!id) {
+        qCWarning(lcPrefs) << "Not recording" << verseId << "as last read: it names no verse";
+        return;
+    }
+    m_lastReadSuraAyaList = appendToLastRead(m_lastReadSuraAyaList, QString::number(*id));
     m_prefs->setStringList(key(kLastRead), m_lastReadSuraAyaList);
     // Signalled even when the list stays the same: it tells the reader the write is done.
     Q_EMIT lastReadSuraAyaListChanged();

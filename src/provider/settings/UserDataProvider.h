@@ -17,8 +17,9 @@ class QQmlEngine;
 
 // The reader's settings: loaded from the preference store at creation, held for the
 // views and written straight back on every change. A stored value of another type than
-// its key's reads as if the key were absent, so a hand-edited or older file cannot
-// leave a setting in a state no control can show.
+// its key's reads as if the key were absent, and a number outside what the controls
+// offer is brought back inside (font sizes) or dropped (verse ids), so a hand-edited or
+// older file cannot leave a setting in a state no control can show.
 class UserDataProvider : public QObject, public QmlSingleton<UserDataProvider>
 {
     Q_OBJECT
@@ -35,6 +36,9 @@ class UserDataProvider : public QObject, public QmlSingleton<UserDataProvider>
     Q_PROPERTY(QString arabicFontName READ arabicFontName NOTIFY arabicFontChanged)
     Q_PROPERTY(double arabicFontSize READ arabicFontSize NOTIFY arabicFontSizeChanged)
     Q_PROPERTY(double transliterationSize READ transliterationSize NOTIFY transliterationSizeChanged)
+    // The range of both font size sliders.
+    Q_PROPERTY(double minFontSize READ minFontSize CONSTANT)
+    Q_PROPERTY(double maxFontSize READ maxFontSize CONSTANT)
     Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
     Q_PROPERTY(QStringList lastReadSuraAyaList READ lastReadSuraAyaList NOTIFY lastReadSuraAyaListChanged)
     Q_PROPERTY(QDateTime appInstallDate READ appInstallDate NOTIFY appInstallDateChanged)
@@ -59,6 +63,11 @@ public:
     static constexpr const char *kPageView = "PAGE_VIEW";
 
     static constexpr int kLastReadLimit = 5;
+    // The sizes the font sliders offer; a stored or given size outside them is clamped.
+    static constexpr double kMinFontSize = 12.0;
+    static constexpr double kMaxFontSize = 50.0;
+    static constexpr double kDefaultArabicFontSize = 19.0;
+    static constexpr double kDefaultTransliterationSize = 12.0;
 
     // Loads every setting before returning; the store must outlive this object.
     // appSupportDir is shown beside the reader's own audio directory.
@@ -81,6 +90,8 @@ public:
     [[nodiscard]] QString arabicFontName() const { return arabicFontDisplayName(m_arabicFont); }
     [[nodiscard]] double arabicFontSize() const { return m_arabicFontSize; }
     [[nodiscard]] double transliterationSize() const { return m_transliterationSize; }
+    [[nodiscard]] double minFontSize() const { return kMinFontSize; }
+    [[nodiscard]] double maxFontSize() const { return kMaxFontSize; }
     [[nodiscard]] QString locale() const { return m_locale; }
     [[nodiscard]] QStringList lastReadSuraAyaList() const { return m_lastReadSuraAyaList; }
     [[nodiscard]] QDateTime appInstallDate() const { return m_appInstallDate; }
@@ -100,7 +111,8 @@ public:
     // The name is stored as given, even when it names no font, and the font drawn is
     // the one getArabicFont picks for it.
     Q_INVOKABLE void setArabicFontFamily(const QString &name);
-    // A size left undefined (or not a number) keeps its current value; both are written.
+    // A size left undefined (or not a number) keeps its current value, one outside the
+    // sliders' range is clamped to it; both are written.
     Q_INVOKABLE void updateFont(const QVariant &arValue = {}, const QVariant &trnValue = {});
     Q_INVOKABLE void setCustomAudioDirectory(const QString &path);
     Q_INVOKABLE void removeCustomAudioDirectory();
@@ -109,7 +121,7 @@ public:
     // [custom directory (read afresh) or null, application-support directory].
     Q_INVOKABLE QVariantList audioDirectoryListInfo() const;
     // Appends a verse id; the list keeps each id once, at its first place, and only the
-    // five newest distinct ids.
+    // five newest distinct ids. A text that names no verse (1..6236) changes nothing.
     Q_INVOKABLE void updateLastReadSuraAyaList(const QString &verseId);
 
     // For the font sheet and the settings row, which know fonts by family name.
@@ -118,6 +130,8 @@ public:
     Q_INVOKABLE static QStringList fontFamiliesForScript(int script);
 
     [[nodiscard]] static QStringList appendToLastRead(QStringList list, const QString &verseId);
+    // The entries that name a verse, as plain numbers, each once; the rest is dropped.
+    [[nodiscard]] static QStringList validLastRead(const QStringList &stored);
 
 Q_SIGNALS:
     void isArabicOnChanged();
@@ -153,6 +167,6 @@ private:
     QStringList m_lastReadSuraAyaList;
     QDateTime m_appInstallDate = QDateTime::currentDateTime();
     QString m_customAudioDirectory;
-    double m_arabicFontSize = 19.0;
-    double m_transliterationSize = 12.0;
+    double m_arabicFontSize = kDefaultArabicFontSize;
+    double m_transliterationSize = kDefaultTransliterationSize;
 };

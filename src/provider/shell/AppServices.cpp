@@ -15,6 +15,7 @@
 #include "provider/content/TranslationCatalogue.h"
 #include "provider/reading/ScrollProvider.h"
 #include "provider/reading/SurahProvider.h"
+#include "provider/settings/SettingsSaveNotice.h"
 #include "provider/settings/ThemeProvider.h"
 #include "provider/settings/UserDataProvider.h"
 #include "provider/shell/Routes.h"
@@ -55,6 +56,7 @@ AppServices::~AppServices()
     m_analytics.reset();
     m_urlOpener.reset();
     m_deploymentForQml.reset();
+    m_saveNotice.reset();
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
 }
@@ -86,6 +88,14 @@ void AppServices::createPlatform(const Options &options)
         quranScriptFromStored(m_prefs->getInt(QLatin1String(UserDataProvider::kQuranScript)).value_or(0)));
     m_translator = std::make_unique<ArbTranslator>(m_localization.get());
     QCoreApplication::installTranslator(m_translator.get());
+
+    // Made once the interface texts are in, so its words are in the reader's language.
+    // A file that could not be read is not written in this run either.
+    m_saveNotice = std::make_unique<SettingsSaveNotice>();
+    SettingsSaveNotice::setQmlInstance(m_saveNotice.get());
+    QObject::connect(m_prefs.get(), &PreferenceStore::writeFailed, m_saveNotice.get(), &SettingsSaveNotice::report);
+    if (!m_prefs->writable())
+        m_saveNotice->report(m_prefs->loadError());
 
     // Only the icons and the Arabic face of the stored font are on the first screen;
     // other fonts are registered when first asked for.

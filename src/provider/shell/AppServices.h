@@ -24,6 +24,7 @@ class QuranData;
 class QQmlEngine;
 class Routes;
 class ScrollProvider;
+class SettingsSaveNotice;
 class SurahProvider;
 class ThemeProvider;
 class TranslationCatalogue;
@@ -68,6 +69,8 @@ public:
     // What the stores are made with: the profile's databases, the assets, the key, the log.
     [[nodiscard]] const StoreEnvironment &stores() const { return m_stores; }
     [[nodiscard]] PreferenceStore &preferences() const { return *m_prefs; }
+    // Whether the reader has been told that the settings are not being kept.
+    [[nodiscard]] SettingsSaveNotice &settingsSaveNotice() const { return *m_saveNotice; }
     [[nodiscard]] Localization &localization() const { return *m_localization; }
     [[nodiscard]] QuranData &quranData() const { return *m_quranData; }
     [[nodiscard]] FontRegistry &fonts() const { return *m_fonts; }
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<PreferenceStore> m_prefs;
     std::unique_ptr<Localization> m_localization;
     std::unique_ptr<ArbTranslator> m_translator;
+    std::unique_ptr<SettingsSaveNotice> m_saveNotice;
     std::unique_ptr<QuranData> m_quranData;
     std::unique_ptr<FontRegistry> m_fonts;
     std::unique_ptr<WordShapeCache> m_wordShapes;

@@ -93,17 +93,31 @@ void Plausible::event(const QString &name, const QVariantMap &parameters, const 
     request.setRawHeader("User-Agent", m_userAgent.toUtf8());
     request.setRawHeader("Content-Type", "application/json; charset=utf-8");
     request.setRawHeader("X-Forwarded-For", "127.0.0.1");
-    request.setTransferTimeout(kTransferTimeoutMs);
+    request.setTransferTimeout(m_transferTimeoutMs);
 
     QNetworkReply *reply = m_network->post(request, encodeBody(m_domain, name, page, parameters));
-    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
+    connect(reply, &QNetworkReply::finished, this, [reply, timeoutMs = m_transferTimeoutMs, done = std::move(done)] {
         reply->deleteLater();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid()) {
-            qCWarning(lcAnalytics).noquote() << "Event not delivered:" << reply->errorString();
+            qCWarning(lcAnalytics).noquote() << "Event not delivered:" << failureReason(*reply, timeoutMs);
             done(1);
             return;
         }
         done(status.toInt());
     });
+}
+
+QString Plausible::failureReason(const QNetworkReply &reply, int timeoutMs)
+{
+    switch (reply.error()) {
+    // Qt gives up a request after its transfer timeout by aborting it, which reads
+    // "Operation canceled"; nothing else aborts ours (a reply outliving this object
+    // reaches nobody), so a cancelled request is one that timed out.
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("timed out: no answer within %1 ms").arg(timeoutMs);
+    default:
+        return reply.errorString();
+    }
 }

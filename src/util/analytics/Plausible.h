@@ -7,6 +7,7 @@
 #include <functional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // Client of an analytics server that speaks the Plausible events protocol. Every
 // event becomes one POST, reported to the server as a page view of
@@ -27,7 +28,8 @@ public:
     [[nodiscard]] QString userAgent() const { return m_userAgent; }
 
     // Sends the event; done receives the server's status code, or 1 when the request
-    // could not be made or was not answered. done runs later, never inside this call.
+    // could not be made or was not answered (the reason is logged: a request that got
+    // no data for transferTimeout() "timed out"). done runs later, never inside this call.
     void event(const QString &name, const QVariantMap &parameters, const QString &page, Done done);
 
     // The parameters as a JSON object text with every value as a string ("{}" when empty).
@@ -37,8 +39,13 @@ public:
     [[nodiscard]] static QByteArray encodeBody(const QString &domain, const QString &name, const QString &page,
                                                const QVariantMap &parameters);
     [[nodiscard]] static QString userAgentFor(const QString &osVersionText);
+    // Why a request that got no HTTP answer failed, in words for the log.
+    [[nodiscard]] static QString failureReason(const QNetworkReply &reply, int timeoutMs);
 
     static constexpr int kTransferTimeoutMs = 10000;
+    // How long a request may go without data before it is given up (tests shorten it).
+    void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
+    [[nodiscard]] int transferTimeout() const { return m_transferTimeoutMs; }
 
 private:
     QString m_serverUrl;
@@ -46,4 +53,5 @@ private:
     QString m_osVersionText;
     QString m_userAgent;
     QNetworkAccessManager *m_network;
+    int m_transferTimeoutMs = kTransferTimeoutMs;
 };

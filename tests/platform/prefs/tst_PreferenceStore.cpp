@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,63 @@ TEST(PreferenceStore, CorruptFileIsKeptAsideAndDefaultsAreUsed)
         prefs.flush();
         EXPECT_EQ(PreferenceStore(prefsPath(dir)).getInt(QStringLiteral("theme")), 3);
     }
+}
+
+namespace {
+QStringList g_prefsWarnings;
+
+void collectPrefsWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && qstrcmp(context.category, "quran.prefs") == 0)
+        g_prefsWarnings.append(message);
+}
+} // namespace
+
+TEST(PreferenceStore, AFileOverOneMegabyteIsSetAsideUnread)
+{
+    const QByteArray valid = R"({"format": 1, "values": {"theme": 2}})";
+    const struct {
+        qint64 size;
+        bool read;
+    } cases[] = {{PreferenceStore::kMaxFileSize, true}, {PreferenceStore::kMaxFileSize + 1, false}};
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        // Valid JSON either way (trailing blanks are allowed): only the size decides.
+        const QByteArray content = valid + QByteArray(c.size - valid.size(), ' ');
+        writeFile(prefsPath(dir), content);
+        g_prefsWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectPrefsWarnings);
+        PreferenceStore prefs(prefsPath(dir));
+        qInstallMessageHandler(previous);
+
+        EXPECT_EQ(prefs.getInt(QStringLiteral("theme")).has_value(), c.read) << c.size;
+        EXPECT_EQ(prefs.loadError().isEmpty(), c.read) << c.size;
+        EXPECT_EQ(g_prefsWarnings.isEmpty(), c.read) << g_prefsWarnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(asideFiles(dir).size(), c.read ? 0 : 1) << c.size;
+        if (c.read)
+            continue;
+        EXPECT_TRUE(g_prefsWarnings.first().contains(prefs.loadError())) << g_prefsWarnings.first().toStdString();
+        EXPECT_TRUE(prefs.writable());
+        EXPECT_FALSE(QFile::exists(prefsPath(dir)));
+        QFile kept(dir.filePath(asideFiles(dir).first()));
+        EXPECT_EQ(kept.size(), c.size) << "the file is kept whole";
+    }
+}
+
+TEST(PreferenceStore, AWriteThatFailsIsSignalledWithTheReason)
+{
+    QTemporaryDir dir;
+    // No directory can be made below a regular file, whoever runs the test.
+    writeFile(dir.filePath(QStringLiteral("a-file")), "x");
+    PreferenceStore prefs(dir.filePath(QStringLiteral("a-file/preferences.json")));
+    QSignalSpy failed(&prefs, &PreferenceStore::writeFailed);
+
+    EXPECT_TRUE(prefs.setInt(QStringLiteral("theme"), 2)) << "nothing told the store beforehand";
+    prefs.flush();
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_FALSE(prefs.writeError().isEmpty());
+    EXPECT_EQ(failed.first().first().toString(), prefs.writeError());
+    EXPECT_EQ(prefs.getInt(QStringLiteral("theme")), 2) << "the value still holds for this run";
 }
 
 TEST(PreferenceStore, UnreadableFileIsNeverOverwritten)

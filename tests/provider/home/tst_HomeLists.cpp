@@ -84,7 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RecentCase {"empty", {}, {}},
                       RecentCase {"newest_first", {QStringLiteral("8"), QStringLiteral("15")}, {{1, 7}, {1, 0}}},
                       RecentCase {"last_verse", {QStringLiteral("6236")}, {{113, 5}}},
-                      RecentCase {"junk_is_left_out", {QStringLiteral("7"), QStringLiteral("x")}, {{0, 6}}}),
+                      RecentCase {"junk_is_left_out", {QStringLiteral("7"), QStringLiteral("x")}, {{0, 6}}},
+                      // None of these may show as one more Al-Fatihah.
+                      RecentCase {"ids_outside_the_text_are_left_out",
+                                  {QStringLiteral("0"), QStringLiteral("-8"), QStringLiteral("6237"),
+                                   QStringLiteral("4294967297"), QStringLiteral(""), QStringLiteral("15"),
+                                   QStringLiteral("2.5")},
+                                  {{1, 7}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

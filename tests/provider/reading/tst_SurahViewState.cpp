@@ -75,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Verses, OpeningRecordsTheVerse,
                                            // 36:11
                                            OpenCase {35, 10, QString::number(SuraList::versesBefore[35] + 11)},
                                            // 2:100
-                                           OpenCase {1, 99, QStringLiteral("107")}));
+                                           OpenCase {1, 99, QStringLiteral("107")},
+                                           // Past the end of a sura: its last verse, not one
+                                           // of the next sura or past the text.
+                                           OpenCase {0, 7, QStringLiteral("7")},
+                                           OpenCase {113, 10, QStringLiteral("6236")}));
 
 TEST_F(SurahViewStateTest, GoingToAnotherSuraJumpsThereAndForgetsOtherTargets)
 {

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -207,6 +208,8 @@ struct LastReadCase {
     QStringList before;
     const char *added;
     QStringList after;
+    // Nothing is recorded, nor signalled, for a text that names no verse.
+    int signalled = 1;
 };
 
 void PrintTo(const LastReadCase &c, std::ostream *os)
@@ -230,7 +233,7 @@ TEST_P(UserDataLastRead, KeepsFiveDistinctEntriesInFirstReadOrder)
 
     EXPECT_EQ(run.user->lastReadSuraAyaList(), c.after);
     EXPECT_EQ(run.store->getStringList(k(UserDataProvider::kLastRead)), c.after);
-    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.count(), c.signalled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -240,7 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LastReadCase {ids({"1", "2", "3", "4", "5"}), "6", ids({"2", "3", "4", "5", "6"})},
                     LastReadCase {ids({"1", "2", "3", "4", "5"}), "3", ids({"1", "2", "3", "4", "5"})},
                     // A longer list left by another version is cut back too.
-                    LastReadCase {ids({"1", "2", "3", "4", "5", "6", "7"}), "8", ids({"4", "5", "6", "7", "8"})}));
+                    LastReadCase {ids({"1", "2", "3", "4", "5", "6", "7"}), "8", ids({"4", "5", "6", "7", "8"})},
+                    LastReadCase {ids({"8"}), " 015", ids({"8", "15"})}, LastReadCase {ids({"8"}), "0", ids({"8"}), 0},
+                    LastReadCase {ids({"8"}), "-7", ids({"8"}), 0}, LastReadCase {ids({"8"}), "6237", ids({"8"}), 0},
+                    LastReadCase {ids({"8"}), "x", ids({"8"}), 0}, LastReadCase {ids({"8"}), "", ids({"8"}), 0}));
 
 TEST(UserDataProvider, UpdateFontWithOnlyTheTranslationSizeKeepsTheArabicSizeAndWritesBoth)
 {
@@ -362,6 +368,83 @@ INSTANTIATE_TEST_SUITE_P(
             [](const UserDataProvider &u) {
                 EXPECT_LE(u.appInstallDate().secsTo(QDateTime::currentDateTime()), 60);
             }}));
+
+class UserDataOutOfRange : public testing::TestWithParam<WrongTypeCase>
+{
+};
+
+TEST_P(UserDataOutOfRange, AValueOutsideWhatTheControlsOfferReadsInsideIt)
+{
+    const WrongTypeCase &c = GetParam();
+    Profile profile;
+    c.store(*profile.openStore());
+    AppRun run(profile);
+    c.check(*run.user);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, UserDataOutOfRange,
+    testing::Values(
+        WrongTypeCase {"ArabicSizeTooLarge",
+                       [](PreferenceStore &s) { s.setDouble(k(UserDataProvider::kArabicFontSize), 400); },
+                       [](const UserDataProvider &u) { EXPECT_EQ(u.arabicFontSize(), 50.0); }},
+        WrongTypeCase {"ArabicSizeZero", [](PreferenceStore &s) { s.setInt(k(UserDataProvider::kArabicFontSize), 0); },
+                       [](const UserDataProvider &u) { EXPECT_EQ(u.arabicFontSize(), 12.0); }},
+        WrongTypeCase {"TranslationSizeNegative",
+                       [](PreferenceStore &s) { s.setDouble(k(UserDataProvider::kTransliterationSize), -3.5); },
+                       [](const UserDataProvider &u) { EXPECT_EQ(u.transliterationSize(), 12.0); }},
+        WrongTypeCase {"TranslationSizeTooLarge",
+                       [](PreferenceStore &s) { s.setDouble(k(UserDataProvider::kTransliterationSize), 51); },
+                       [](const UserDataProvider &u) { EXPECT_EQ(u.transliterationSize(), 50.0); }},
+        WrongTypeCase {"SizesAtTheEndsAreKept",
+                       [](PreferenceStore &s) {
+                           s.setDouble(k(UserDataProvider::kArabicFontSize), 50);
+                           s.setDouble(k(UserDataProvider::kTransliterationSize), 12);
+                       },
+                       [](const UserDataProvider &u) {
+                           EXPECT_EQ(u.arabicFontSize(), 50.0);
+                           EXPECT_EQ(u.transliterationSize(), 12.0);
+                       }},
+        WrongTypeCase {"ScriptBeyondThirtyTwoBits",
+                       [](PreferenceStore &s) { s.setInt(k(UserDataProvider::kQuranScript), (1LL << 32) + 1); },
+                       [](const UserDataProvider &u) {
+                           EXPECT_EQ(u.quranScript(), QuranScript::uthmani);
+                           EXPECT_EQ(u.quranScriptNumber(), 0);
+                       }},
+        WrongTypeCase {"LastReadIdsThatNameNoVerse",
+                       [](PreferenceStore &s) {
+                           s.setStringList(
+                               k(UserDataProvider::kLastRead),
+                               ids({"8", "0", "-3", "6237", "4294967304", "x", "", "2.5", " 15 ", "08", "6236"}));
+                       },
+                       [](const UserDataProvider &u) {
+                           EXPECT_EQ(u.lastReadSuraAyaList(), ids({"8", "15", "6236"}));
+                       }},
+        WrongTypeCase {"LastReadWithNothingValid",
+                       [](PreferenceStore &s) {
+                           s.setStringList(k(UserDataProvider::kLastRead), ids({"0", "0"}));
+                       },
+                       [](const UserDataProvider &u) { EXPECT_TRUE(u.lastReadSuraAyaList().isEmpty()); }}));
+
+TEST(UserDataProvider, UpdateFontKeepsTheSizesInsideTheSlidersRange)
+{
+    Profile profile;
+    AppRun run(profile);
+    QSignalSpy arabic(run.user.get(), &UserDataProvider::arabicFontSizeChanged);
+
+    run.user->updateFont(80, 2);
+    EXPECT_EQ(run.user->arabicFontSize(), run.user->maxFontSize());
+    EXPECT_EQ(run.user->transliterationSize(), run.user->minFontSize());
+    EXPECT_EQ(run.store->getDouble(k(UserDataProvider::kArabicFontSize)), 50.0);
+    EXPECT_EQ(run.store->getDouble(k(UserDataProvider::kTransliterationSize)), 12.0);
+    EXPECT_EQ(arabic.count(), 1);
+
+    // Not a size at all: nothing changes.
+    run.user->updateFont(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(run.user->arabicFontSize(), 50.0);
+    EXPECT_EQ(run.user->transliterationSize(), 12.0);
+    EXPECT_EQ(arabic.count(), 1);
+}
 
 TEST(UserDataProvider, CustomAudioDirectoryIsSetReadAgainAndRemoved)
 {

@@ -112,3 +112,32 @@ TEST(Plausible, UnreachableServerCompletesWithStatusOne)
                         QStringLiteral("Linux"));
     EXPECT_EQ(send(plausible, QStringLiteral("Volume Changed"), {}, QString()), 1);
 }
+
+namespace {
+QStringList g_analyticsWarnings;
+
+void collectAnalyticsWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && qstrcmp(context.category, "quran.analytics") == 0)
+        g_analyticsWarnings.append(message);
+}
+} // namespace
+
+TEST(Plausible, AServerThatNeverAnswersTimesOutAndSaysSo)
+{
+    HttpTestServer server;
+    ASSERT_TRUE(server.start());
+    server.holdRoute(QStringLiteral("/api/event"));
+    Plausible plausible(server.baseUrl(), QStringLiteral("quran.test"), QStringLiteral("Linux"));
+    plausible.setTransferTimeout(300);
+
+    g_analyticsWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectAnalyticsWarnings);
+    const int status = send(plausible, QStringLiteral("Volume Changed"), {}, QString());
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(server.requests().size(), 1) << "the request reached the server";
+    EXPECT_EQ(g_analyticsWarnings,
+              QStringList {QStringLiteral("Event not delivered: timed out: no answer within 300 ms")});
+}
