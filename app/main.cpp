@@ -1,17 +1,26 @@
 #include "RootApp.h"
 #include "platform/system/AppPaths.h"
 #include "platform/system/FileLogger.h"
+#include "platform/system/LaunchArguments.h"
 #include "platform/system/LaunchOptions.h"
 #include "platform/system/StartupReport.h"
 
-#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cstdio>
+
 #include "provider/shell/CoreQmlPlugins.h"
 Q_IMPORT_QML_PLUGIN(Quran_UiPlugin)
+
+namespace {
+void printLine(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -21,31 +30,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("QuranReader"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QURAN_APP_VERSION));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Quran reader"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption profile(QStringList {QStringLiteral("p"), QStringLiteral("profile")},
-                                     QStringLiteral("Keep settings, databases and audio in <dir> instead of the "
-                                                    "platform's application-support directory."),
-                                     QStringLiteral("dir"));
-    parser.addOption(profile);
-    const QCommandLineOption sura(QStringLiteral("sura"), QStringLiteral("Open the verse list of sura <n> (1-114)."),
-                                  QStringLiteral("n"));
-    const QCommandLineOption ayah(
-        QStringLiteral("ayah"), QStringLiteral("With --sura: scroll to verse <n> of that sura."), QStringLiteral("n"));
-    const QCommandLineOption search(QStringLiteral("search"),
-                                    QStringLiteral("With --sura: mark <text> in every verse, as a search result does."),
-                                    QStringLiteral("text"));
-    const QCommandLineOption tajweed(QStringLiteral("tajweed"), QStringLiteral("Start with tajweed colours on."));
-    const QCommandLineOption page(QStringLiteral("page"),
-                                  QStringLiteral("Open the mushaf page view at page <n> of the script in use."),
-                                  QStringLiteral("n"));
-    parser.addOptions({sura, ayah, search, tajweed, page});
-    parser.process(app);
-    LaunchOptions launch(parser.value(sura).toInt(), parser.value(ayah).toInt(), parser.value(search),
-                         parser.isSet(tajweed));
-    launch.setPage(parser.value(page).toInt());
+    LaunchArguments arguments;
+    arguments.process(app);
+    for (const QString &hint : arguments.hints())
+        printLine(hint);
+
+    LaunchOptions launch(arguments.request(), nullptr);
     LaunchOptions::setQmlInstance(&launch);
 
     // The log of this run lives beside the executable, whichever profile it uses.
@@ -53,7 +43,7 @@ int main(int argc, char *argv[])
     fileLog.println(QStringLiteral("Starting ") + QGuiApplication::applicationVersion());
 
     RootApp root;
-    if (!root.start(QLocale::system().name(), parser.value(profile), &fileLog))
+    if (!root.start(QLocale::system().name(), arguments.profileDir(), &fileLog))
         return 1;
     StartupReport::installIfRequested(root.engine());
     return QGuiApplication::exec();

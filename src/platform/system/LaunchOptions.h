@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/system/LaunchRequest.h"
 #include "platform/system/QmlSingleton.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-#include <algorithm>
 
 class QQmlEngine;
 class QJSEngine;
@@ -30,25 +29,20 @@ class LaunchOptions : public QObject, public QmlSingleton<LaunchOptions>
     Q_PROPERTY(bool tajweed READ tajweed CONSTANT)
 
 public:
-    // sura and ayah are 1-based; values outside the text open nothing (sura) or the
-    // first verse (ayah).
-    LaunchOptions(int sura, int ayah, const QString &searchText, bool tajweed = false, QObject *parent = nullptr);
+    // No default arguments: a default constructor would make QML build its own instance
+    // instead of asking create() for the app's.
+    LaunchOptions(const LaunchRequest &request, QObject *parent);
 
     static LaunchOptions *create(QQmlEngine *engine, QJSEngine *);
 
-    [[nodiscard]] int sura() const { return m_sura; }
-    [[nodiscard]] int ayah() const { return m_ayah; }
-    [[nodiscard]] QString searchText() const { return m_searchText; }
-    [[nodiscard]] bool opensSura() const { return m_sura > 0; }
-    [[nodiscard]] bool tajweed() const { return m_tajweed; }
-    [[nodiscard]] int page() const { return m_page; }
-    // Set before the views load.
-    void setPage(int page) { m_page = std::max(page, 0); }
+    [[nodiscard]] const LaunchRequest &request() const { return m_request; }
+    [[nodiscard]] int sura() const { return m_request.sura(); }
+    [[nodiscard]] int ayah() const { return m_request.ayah(); }
+    [[nodiscard]] QString searchText() const { return m_request.searchText(); }
+    [[nodiscard]] bool opensSura() const { return m_request.opensSura(); }
+    [[nodiscard]] bool tajweed() const { return m_request.tajweed(); }
+    [[nodiscard]] int page() const { return m_request.page(); }
 
 private:
-    int m_sura;
-    int m_ayah;
-    QString m_searchText;
-    bool m_tajweed;
-    int m_page = 0;
+    LaunchRequest m_request;
 };
