@@ -3,14 +3,17 @@
 #include "platform/system/FileLogger.h"
 #include "platform/system/LaunchArguments.h"
 #include "platform/system/LaunchOptions.h"
+#include "platform/system/SingleInstance.h"
 #include "platform/system/StartupReport.h"
 
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QLocale>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "provider/shell/CoreQmlPlugins.h"
 Q_IMPORT_QML_PLUGIN(Quran_UiPlugin)
@@ -19,6 +22,26 @@ namespace {
 void printLine(const QString &line)
 {
     std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+// A start on a profile the reader already runs on: the running app opens the request,
+// and this process leaves without touching the profile.
+int handOver(SingleInstance &instance, const LaunchRequest &request)
+{
+    std::optional<int> status;
+    QObject::connect(&instance, &SingleInstance::delivered, &instance, [&status] {
+        printLine(QStringLiteral("The reader already runs on this profile; the request went to its window."));
+        status = 0;
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&instance, &SingleInstance::failed, &instance, [&status](const QString &reason) {
+        printLine(QStringLiteral("The reader already runs on this profile but did not take the request (") + reason
+                  + QStringLiteral(")."));
+        status = 1;
+        QCoreApplication::exit(1);
+    });
+    instance.forward(request.toJson());
+    return status ? *status : QCoreApplication::exec();
 }
 } // namespace
 
@@ -35,6 +58,12 @@ int main(int argc, char *argv[])
     for (const QString &hint : arguments.hints())
         printLine(hint);
 
+    // One process writes a profile: before anything opens it, a start on a profile that
+    // already runs hands its request over and leaves.
+    SingleInstance instance(AppPaths::resolve(arguments.profileDir()).appSupportDir());
+    if (instance.claim() == SingleInstance::Role::Secondary)
+        return handOver(instance, arguments.request());
+
     LaunchOptions launch(arguments.request(), nullptr);
     LaunchOptions::setQmlInstance(&launch);
 
@@ -45,6 +74,10 @@ int main(int argc, char *argv[])
     RootApp root;
     if (!root.start(QLocale::system().name(), arguments.profileDir(), &fileLog))
         return 1;
+    QObject::connect(&instance, &SingleInstance::requestReceived, &root, [&root, &launch](const QJsonObject &request) {
+        root.raiseWindow();
+        launch.open(LaunchRequest::fromJson(request));
+    });
     StartupReport::installIfRequested(root.engine());
     return QGuiApplication::exec();
 }

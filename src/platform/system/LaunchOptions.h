@@ -10,23 +10,24 @@
 class QQmlEngine;
 class QJSEngine;
 
-// Where the command line asks the reader to open: "--sura N" (with "--ayah M" and
-// "--search TEXT") goes straight to the verse list of sura N, "--page N" to the mushaf
-// page view at page N. A deep link for scripts, screenshots and debugging; without it
-// the app starts at home.
+// Where the reader is asked to open, for the application frame: at start-up what the
+// command line asks ("--sura N" with "--ayah M" and "--search TEXT" goes straight to the
+// verse list of sura N, "--page N" to the mushaf page view at page N), and later what
+// another start on the same profile hands over (openRequested). A deep link for scripts,
+// screenshots and debugging; without one the app starts at home.
 class LaunchOptions : public QObject, public QmlSingleton<LaunchOptions>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int sura READ sura CONSTANT)
-    Q_PROPERTY(int ayah READ ayah CONSTANT)
-    Q_PROPERTY(QString searchText READ searchText CONSTANT)
-    Q_PROPERTY(bool opensSura READ opensSura CONSTANT)
+    Q_PROPERTY(int sura READ sura NOTIFY openRequested)
+    Q_PROPERTY(int ayah READ ayah NOTIFY openRequested)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY openRequested)
+    Q_PROPERTY(bool opensSura READ opensSura NOTIFY openRequested)
     // 1-based page of the script in force, 0 for none; the page view clamps it.
-    Q_PROPERTY(int page READ page CONSTANT)
-    // "--tajweed": start with tajweed colours on (the setting is not kept between runs).
-    Q_PROPERTY(bool tajweed READ tajweed CONSTANT)
+    Q_PROPERTY(int page READ page NOTIFY openRequested)
+    // "--tajweed": turn tajweed colours on (the setting is not kept between runs).
+    Q_PROPERTY(bool tajweed READ tajweed NOTIFY openRequested)
 
 public:
     // No default arguments: a default constructor would make QML build its own instance
@@ -42,6 +43,13 @@ public:
     [[nodiscard]] bool opensSura() const { return m_request.opensSura(); }
     [[nodiscard]] bool tajweed() const { return m_request.tajweed(); }
     [[nodiscard]] int page() const { return m_request.page(); }
+
+    // A request made while the app runs; the frame opens it as it opened the first.
+    // Asked twice for the same place, it opens it twice.
+    void open(const LaunchRequest &request);
+
+Q_SIGNALS:
+    void openRequested();
 
 private:
     LaunchRequest m_request;
