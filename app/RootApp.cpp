@@ -7,6 +7,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QUrl>
+#include <QWindow>
 
 RootApp::RootApp(QObject *parent)
     : QObject(parent)
@@ -36,4 +37,18 @@ bool RootApp::start(const QString &systemLocaleName, const QString &profileDir, 
         return false;
     }
     return true;
+}
+
+void RootApp::raiseWindow() const
+{
+    if (!m_engine || m_engine->rootObjects().isEmpty())
+        return;
+    auto *window = qobject_cast<QWindow *>(m_engine->rootObjects().constFirst());
+    if (!window)
+        return;
+    // setVisible rather than show(): show() may turn a maximised window back to normal.
+    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->setVisible(true);
+    window->raise();
+    window->requestActivate();
 }

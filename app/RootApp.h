@@ -23,6 +23,9 @@ public:
     // the default one), writing the file log to fileLog; returns false when the frame
     // failed to load.
     bool start(const QString &systemLocaleName, const QString &profileDir, FileLogger *fileLog);
+    // Brings the window to the front and gives it the focus, where the window system
+    // lets an app do so; a minimised window is restored first.
+    void raiseWindow() const;
 
     [[nodiscard]] AppServices *services() const { return m_services.get(); }
     [[nodiscard]] QQmlApplicationEngine *engine() const { return m_engine.get(); }

@@ -2,17 +2,49 @@
 #include "platform/system/AppPaths.h"
 #include "platform/system/FileLogMessageHandler.h"
 #include "platform/system/FileLogger.h"
+#include "platform/system/LaunchArguments.h"
 #include "platform/system/LaunchOptions.h"
+#include "platform/system/SingleInstance.h"
 #include "platform/system/StartupReport.h"
 
-#include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QLocale>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cstdio>
+#include <optional>
+
 #include "provider/shell/CoreQmlPlugins.h"
 Q_IMPORT_QML_PLUGIN(Quran_UiPlugin)
+
+namespace {
+void printLine(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+// A start on a profile the reader already runs on: the running app opens the request,
+// and this process leaves without touching the profile.
+int handOver(SingleInstance &instance, const LaunchRequest &request)
+{
+    std::optional<int> status;
+    QObject::connect(&instance, &SingleInstance::delivered, &instance, [&status] {
+        printLine(QStringLiteral("The reader already runs on this profile; the request went to its window."));
+        status = 0;
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&instance, &SingleInstance::failed, &instance, [&status](const QString &reason) {
+        printLine(QStringLiteral("The reader already runs on this profile but did not take the request (") + reason
+                  + QStringLiteral(")."));
+        status = 1;
+        QCoreApplication::exit(1);
+    });
+    instance.forward(request.toJson());
+    return status ? *status : QCoreApplication::exec();
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -22,31 +54,18 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("QuranReader"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QURAN_APP_VERSION));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Quran reader"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption profile(QStringList {QStringLiteral("p"), QStringLiteral("profile")},
-                                     QStringLiteral("Keep settings, databases and audio in <dir> instead of the "
-                                                    "platform's application-support directory."),
-                                     QStringLiteral("dir"));
-    parser.addOption(profile);
-    const QCommandLineOption sura(QStringLiteral("sura"), QStringLiteral("Open the verse list of sura <n> (1-114)."),
-                                  QStringLiteral("n"));
-    const QCommandLineOption ayah(
-        QStringLiteral("ayah"), QStringLiteral("With --sura: scroll to verse <n> of that sura."), QStringLiteral("n"));
-    const QCommandLineOption search(QStringLiteral("search"),
-                                    QStringLiteral("With --sura: mark <text> in every verse, as a search result does."),
-                                    QStringLiteral("text"));
-    const QCommandLineOption tajweed(QStringLiteral("tajweed"), QStringLiteral("Start with tajweed colours on."));
-    const QCommandLineOption page(QStringLiteral("page"),
-                                  QStringLiteral("Open the mushaf page view at page <n> of the script in use."),
-                                  QStringLiteral("n"));
-    parser.addOptions({sura, ayah, search, tajweed, page});
-    parser.process(app);
-    LaunchOptions launch(parser.value(sura).toInt(), parser.value(ayah).toInt(), parser.value(search),
-                         parser.isSet(tajweed));
-    launch.setPage(parser.value(page).toInt());
+    LaunchArguments arguments;
+    arguments.process(app);
+    for (const QString &hint : arguments.hints())
+        printLine(hint);
+
+    // One process writes a profile: before anything opens it, a start on a profile that
+    // already runs hands its request over and leaves.
+    SingleInstance instance(AppPaths::resolve(arguments.profileDir()).appSupportDir());
+    if (instance.claim() == SingleInstance::Role::Secondary)
+        return handOver(instance, arguments.request());
+
+    LaunchOptions launch(arguments.request(), nullptr);
     LaunchOptions::setQmlInstance(&launch);
 
     // The log of this run lives beside the executable, whichever profile it uses.
@@ -57,8 +76,12 @@ int main(int argc, char *argv[])
     const FileLogMessageHandler copyWarnings(fileLog);
 
     RootApp root;
-    if (!root.start(QLocale::system().name(), parser.value(profile), &fileLog))
+    if (!root.start(QLocale::system().name(), arguments.profileDir(), &fileLog))
         return 1;
+    QObject::connect(&instance, &SingleInstance::requestReceived, &root, [&root, &launch](const QJsonObject &request) {
+        root.raiseWindow();
+        launch.open(LaunchRequest::fromJson(request));
+    });
     StartupReport::installIfRequested(root.engine());
     return QGuiApplication::exec();
 }

@@ -85,15 +85,27 @@ ApplicationWindow {
         }
     }
 
-    // "--sura N" (with "--ayah", "--search", "--tajweed") opens a verse list straight away.
-    Component.onCompleted: {
-        showSettingsNotice()
+    // "--sura N" (with "--ayah", "--search", "--tajweed") opens a verse list straight
+    // away, "--page N" the page view; a later start on the same profile asks again.
+    function openLaunchRequest(): void {
         if (LaunchOptions.tajweed)
             UserDataProvider.setIsTajweedOn(true)
         if (LaunchOptions.opensSura)
             Routes.openVerseList(LaunchOptions.sura - 1, LaunchOptions.ayah - 1, LaunchOptions.searchText)
         else if (LaunchOptions.page > 0)
             Routes.openPage(LaunchOptions.page - 1)
+    }
+
+    Component.onCompleted: {
+        showSettingsNotice()
+        openLaunchRequest()
+    }
+
+    Connections {
+        target: LaunchOptions
+        function onOpenRequested() {
+            window.openLaunchRequest()
+        }
     }
 
     // Secondary screens open on top of the current one; a screen that asks to close

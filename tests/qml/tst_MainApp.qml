@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtTest
 import Quran.Core
+import Quran.TestFixtures
 import Quran.Ui
 
 // The application frame: pages opened through Routes, and the theme.
@@ -30,6 +31,8 @@ TestCase {
 
     function cleanup() {
         ThemeProvider.setAppTheme(0)
+        // The next frame would open the last request again when it loads.
+        ReadingFixture.requestLaunch(LaunchOptions, {})
     }
 
     function test_routesOpenPagesThatCloseThemselves() {
@@ -66,6 +69,28 @@ TestCase {
         const view = app.stack.currentItem
         tryVerify(() => view.state.current === data.current && !view.state.loading, 20000)
         compare(view.title, data.title)
+        view.closeRequested()
+        tryCompare(app.stack, "depth", 1)
+    }
+
+    // A later start on the profile hands its request to the running frame, which opens
+    // it on top of the current page.
+    function test_requestOfALaterStartOpensItsView_data() {
+        return [
+            { tag: "sura", request: { sura: 3, ayah: 7 }, current: 2, title: "Ali 'Imran" },
+            { tag: "page", request: { page: 50 }, current: 49, title: "Ali 'Imran, Page 50" }
+        ]
+    }
+
+    function test_requestOfALaterStartOpensItsView(data) {
+        const app = makeApp()
+        ReadingFixture.requestLaunch(LaunchOptions, data.request)
+        tryCompare(app.stack, "depth", 2)
+        const view = app.stack.currentItem
+        tryVerify(() => view.state.current === data.current && !view.state.loading, 20000)
+        compare(view.title, data.title)
+        ReadingFixture.requestLaunch(LaunchOptions, {}) // raises the window, opens nothing
+        compare(app.stack.depth, 2)
         view.closeRequested()
         tryCompare(app.stack, "depth", 1)
     }

@@ -1,25 +1,24 @@
 #include "platform/system/LaunchOptions.h"
 
-#include "model/SuraList.h"
-
 #include <QJSEngine>
 #include <QQmlEngine>
 
-#include <algorithm>
-
-LaunchOptions::LaunchOptions(int sura, int ayah, const QString &searchText, bool tajweed, QObject *parent)
+LaunchOptions::LaunchOptions(const LaunchRequest &request, QObject *parent)
     : QObject(parent)
-    , m_sura(sura >= 1 && sura <= 114 ? sura : 0)
-    , m_ayah(m_sura > 0 ? std::clamp(ayah, 1, SuraList::list[size_t(m_sura - 1)].ayahCount) : 1)
-    , m_searchText(searchText)
-    , m_tajweed(tajweed)
+    , m_request(request)
 { }
 
 LaunchOptions *LaunchOptions::create(QQmlEngine *engine, QJSEngine *)
 {
     if (!qmlInstance()) {
-        // Views loaded without the app's start-up (view tests) open nothing.
-        return new LaunchOptions(0, 1, {}, false, engine);
+        // Views loaded without the app's start-up (view tests) open nothing at first.
+        return new LaunchOptions(LaunchRequest(), engine);
     }
     return qmlInstance();
+}
+
+void LaunchOptions::open(const LaunchRequest &request)
+{
+    m_request = request;
+    Q_EMIT openRequested();
 }
