@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Quran.Core
 
 // A line across the top of the window about the installation itself (content that is
@@ -40,6 +41,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("dismiss")
             flat: true
+            // The banner's own text colour, not the page's: darkBlue draws the banner light.
+            Material.foreground: ThemeProvider.colors.warningText
             onClicked: banner.dismissed = true
         }
     }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Quran.Core
 
 // What a screen shows when its content could not be read: the reason in words and a
@@ -10,7 +11,9 @@ Column {
 
     property string message
     property color textColor: ThemeProvider.colors.generalText
-    property color accent: ThemeProvider.colors.appPrimary
+    // The fill that stands out on the page in every theme (appPrimary is the page's own
+    // colour in the dark ones).
+    property color accent: ThemeProvider.colors.set2
 
     signal retryRequested
 
@@ -37,6 +40,9 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("retry")
         highlighted: true
+        // Filled with the accent, which carries white text in every theme (the window's
+        // accent is white in the dark ones).
+        Material.accent: errorState.accent
         onClicked: errorState.retryRequested()
     }
 }

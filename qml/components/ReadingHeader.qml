@@ -17,8 +17,7 @@ Rectangle {
     signal titleTapped
 
     height: 56
-    color: wide ? Qt.rgba(colors.cellOnHighlight.r, colors.cellOnHighlight.g, colors.cellOnHighlight.b, 0.3)
-                : colors.appPrimary
+    color: wide ? colors.headerBand : colors.appPrimary
 
     MaterialIcon {
         id: back

@@ -64,7 +64,7 @@ ItemDelegate {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 80
                 value: row.progress
-                Material.accent: row.colors.appPrimary
+                Material.accent: row.colors.progressColor
             }
             ToolButton {
                 objectName: "deleteButton"

@@ -19,7 +19,7 @@ Column {
         text: item.entry.title
         // At the start of the line: mirrored in a right-to-left interface.
         horizontalAlignment: Text.AlignLeft
-        color: "grey"
+        color: ThemeProvider.colors.secondaryText
         font.pixelSize: VerseCardRules.titleSize(item.textSize)
         elide: Text.ElideRight
         textFormat: Text.PlainText

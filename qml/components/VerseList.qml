@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Quran.Core
 
 // Components here are not bound (ComponentBehavior: Bound): Qt 6.4's Loader builds a
@@ -180,6 +181,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("retry")
                 flat: true
+                // The bar's own text colour, not the page's: darkBlue draws the bar light.
+                Material.foreground: ThemeProvider.colors.warningText
                 onClicked: pane.retryRequested()
             }
         }

@@ -92,7 +92,7 @@ TestCase {
         ReadingFixture.setRecitedWord(AudioProvider, data.word[0], data.word[1], data.word[2])
         compare(card.wordsItem.highlightedWord, data.lit)
         const colour = card.wordsItem.highlightColor
-        compare(colour.a.toFixed(2), "0.70")
+        compare(colour.a.toFixed(2), "0.35")
         compare(Qt.rgba(colour.r, colour.g, colour.b, 1), ThemeProvider.colors.set2)
     }
 

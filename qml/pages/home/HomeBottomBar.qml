@@ -50,18 +50,21 @@ Rectangle {
                 }
                 Column {
                     anchors.centerIn: parent
-                    opacity: item.current ? 1 : 0.6
+                    // Only the icon of an area not shown is dimmed: its label stays white,
+                    // which alone reads 4.5:1 on the bar.
                     MaterialIcon {
                         anchors.horizontalCenter: parent.horizontalCenter
                         name: item.modelData.icon
                         size: 24
                         color: "white"
+                        opacity: item.current ? 1 : 0.6
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: item.modelData.label
                         color: "white"
                         font.pixelSize: (item.current ? 14 : 12) * bar.textScale
+                        font.weight: item.current ? Font.DemiBold : Font.Normal
                     }
                 }
             }

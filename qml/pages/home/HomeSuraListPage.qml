@@ -73,9 +73,7 @@ Page {
 
     header: Rectangle {
         implicitHeight: 56
-        color: listPage.wide ? Qt.rgba(listPage.colors.cellOnHighlight.r, listPage.colors.cellOnHighlight.g,
-                                   listPage.colors.cellOnHighlight.b, 0.3)
-                         : listPage.colors.appPrimary
+        color: listPage.wide ? listPage.colors.headerBand : listPage.colors.appPrimary
 
         Text {
             anchors.left: parent.left

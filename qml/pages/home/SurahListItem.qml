@@ -38,8 +38,7 @@ AbstractButton {
             anchors.fill: parent
             radius: parent.radius
             visible: item.hovered && !item.down
-            color: item.colors.cellOnHighlight
-            opacity: 0.35
+            color: item.colors.hoverTint
         }
         border.width: item.visualFocus ? 2 : 1
         border.color: item.visualFocus ? item.colors.appPrimary : item.colors.textFieldBorder
@@ -81,7 +80,7 @@ AbstractButton {
             Text {
                 width: parent.width
                 text: item.name
-                color: item.colors.set2
+                color: item.colors.accentText
                 font.pixelSize: 15 * item.textScale
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -102,8 +101,7 @@ AbstractButton {
                     width: parent.width - 20 * item.textScale
                     anchors.verticalCenter: parent.verticalCenter
                     text: item.transliteration
-                    color: item.colors.generalText
-                    opacity: 0.8
+                    color: item.colors.secondaryText
                     font.pixelSize: 12 * item.textScale
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft

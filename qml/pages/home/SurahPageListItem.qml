@@ -37,8 +37,7 @@ AbstractButton {
             anchors.fill: parent
             radius: parent.radius
             visible: item.hovered && !item.down
-            color: item.colors.cellOnHighlight
-            opacity: 0.35
+            color: item.colors.hoverTint
         }
         border.width: item.visualFocus ? 2 : 1
         border.color: item.visualFocus ? item.colors.appPrimary : item.colors.textFieldBorder
@@ -58,7 +57,7 @@ AbstractButton {
             Text {
                 width: parent.width
                 text: item.pageLabel
-                color: item.colors.set2
+                color: item.colors.accentText
                 font.pixelSize: 15 * item.textScale
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -67,8 +66,7 @@ AbstractButton {
             Text {
                 width: parent.width
                 text: item.label
-                color: item.colors.generalText
-                opacity: 0.8
+                color: item.colors.secondaryText
                 font.pixelSize: 12 * item.textScale
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft

@@ -70,7 +70,8 @@ Item {
         problems: verseModel.problems
         onRetryRequested: verseModel.retry()
         followsAutoScroll: pageState.current
-        scrollbarColor: page.colors.appPrimary
+        // Not appPrimary: that is the page's own colour in the dark themes.
+        scrollbarColor: page.colors.set2
         textScale: page.textScale
 
         // qmllint disable unqualified

@@ -148,7 +148,7 @@ Page {
                 sourceComponent: BusyIndicator {
                     objectName: "pagerLoading"
                     running: true
-                    Material.accent: view.colors.appPrimary
+                    Material.accent: view.colors.progressColor
                 }
                 // qmllint enable unqualified
             }

@@ -19,7 +19,8 @@ class VerseCardRules : public QObject
 public:
     using QObject::QObject;
 
-    static constexpr double kWordHighlightOpacity = 0.7;
+    // Light enough that the word's own text still reads 4.5:1 over it in every theme.
+    static constexpr double kWordHighlightOpacity = 0.35;
     static constexpr double kGlossBorderOpacity = 0.45;
 
     // The verse being recited takes cellOnHighlight; the rest alternate ayahOdd and

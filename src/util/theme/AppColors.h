@@ -31,6 +31,8 @@ class AppColors : public QObject
     Q_PROPERTY(QColor set1 READ set1 CONSTANT)
     Q_PROPERTY(QColor set2 READ set2 CONSTANT)
     Q_PROPERTY(QColor set3 READ set3 CONSTANT)
+    Q_PROPERTY(QColor accentText READ accentText CONSTANT)
+    Q_PROPERTY(QColor secondaryText READ secondaryText CONSTANT)
     Q_PROPERTY(QColor ayahEven READ ayahEven CONSTANT)
     Q_PROPERTY(QColor ayahOdd READ ayahOdd CONSTANT)
     Q_PROPERTY(QColor cellOnHighlight READ cellOnHighlight CONSTANT)
@@ -63,6 +65,11 @@ class AppColors : public QObject
     Q_PROPERTY(QColor dialog READ dialog CONSTANT)
     Q_PROPERTY(QColor navigationSelected READ navigationSelected CONSTANT)
     Q_PROPERTY(QColor navigationUnselected READ navigationUnselected CONSTANT)
+    Q_PROPERTY(QColor scrim READ scrim CONSTANT)
+
+    // Tints laid over the surfaces.
+    Q_PROPERTY(QColor hoverTint READ hoverTint CONSTANT)
+    Q_PROPERTY(QColor headerBand READ headerBand CONSTANT)
 
 public:
     // ARGB values of one role in every theme, indexed by AppTheme.
@@ -77,6 +84,8 @@ public:
         Values set1;
         Values set2;
         Values set3;
+        Values accentText;
+        Values secondaryText;
         Values ayahEven;
         Values ayahOdd;
         Values cellOnHighlight;
@@ -98,6 +107,9 @@ public:
     };
     static const Palette kPalette;
 
+    static constexpr double kHoverTintOpacity = 0.35;
+    static constexpr double kHeaderBandOpacity = 0.3;
+
     explicit AppColors(AppTheme theme, QObject *parent = nullptr);
 
     [[nodiscard]] AppTheme theme() const { return m_theme; }
@@ -113,6 +125,12 @@ public:
     [[nodiscard]] QColor set1() const { return role(kPalette.set1); }
     [[nodiscard]] QColor set2() const { return role(kPalette.set2); }
     [[nodiscard]] QColor set3() const { return role(kPalette.set3); }
+    // Text in the accent's hue (the sura names of the home grid): set2 where that reads on
+    // the surfaces and their pressed and hovered tints, lighter or darker where it does not,
+    // since set2 itself is also a fill under white text.
+    [[nodiscard]] QColor accentText() const { return role(kPalette.accentText); }
+    // Quieter text beside the main text (translation titles, a sura's meaning on its tile).
+    [[nodiscard]] QColor secondaryText() const { return role(kPalette.secondaryText); }
     [[nodiscard]] QColor ayahEven() const { return role(kPalette.ayahEven); }
     [[nodiscard]] QColor ayahOdd() const { return role(kPalette.ayahOdd); }
     [[nodiscard]] QColor cellOnHighlight() const { return role(kPalette.cellOnHighlight); }
@@ -146,6 +164,22 @@ public:
     [[nodiscard]] static QColor dialog();
     [[nodiscard]] static QColor navigationSelected();
     [[nodiscard]] static QColor navigationUnselected();
+    // The dim behind every modal popup, dialog and sheet: translucent black, so the dark
+    // themes darken what lies behind rather than wash it grey.
+    [[nodiscard]] static QColor scrim();
+
+    // cellOnHighlight, translucent: over a hovered tile, and as the app bar's band on
+    // wide windows.
+    [[nodiscard]] QColor hoverTint() const;
+    [[nodiscard]] QColor headerBand() const;
+
+    // WCAG 2 relative luminance of a colour (its alpha is ignored).
+    [[nodiscard]] static double relativeLuminance(const QColor &colour);
+    // The colour seen where top is drawn over an opaque bottom.
+    [[nodiscard]] static QColor over(const QColor &top, const QColor &bottom);
+    // WCAG 2 contrast ratio, 1 to 21, of a foreground drawn over an opaque background; a
+    // translucent foreground is first laid over the background, as the scene draws it.
+    [[nodiscard]] static double contrastRatio(const QColor &foreground, const QColor &background);
 
 private:
     [[nodiscard]] QColor role(const Values &values) const

@@ -47,7 +47,7 @@ TEST(ProviderQml, ViewsBindToTheInstancesTheAppMade)
     std::unique_ptr<QObject> view(component.create());
     ASSERT_TRUE(view) << component.errorString().toStdString();
 
-    EXPECT_EQ(view->property("primary").value<QColor>().rgba(), 0xFF529054u);
+    EXPECT_EQ(view->property("primary").value<QColor>().rgba(), 0xFF4A824Cu);
     EXPECT_EQ(view->property("font").toString(), QStringLiteral("HAFS"));
 
     themes.setAppTheme(AppTheme::dark);

@@ -17,7 +17,7 @@ class Background : public ::testing::TestWithParam<BackgroundCase>
 {
 };
 
-// Verses of sura 2 in the dark theme: ayahOdd 000000, ayahEven 1C1C1C, cellOnHighlight 545454.
+// Verses of sura 2 in the dark theme: ayahOdd 000000, ayahEven 1C1C1C, cellOnHighlight 464646.
 TEST_P(Background, AlternatesAndFollowsTheRecitation)
 {
     const AppColors colors(AppTheme::dark);
@@ -28,7 +28,7 @@ TEST_P(Background, AlternatesAndFollowsTheRecitation)
 INSTANTIATE_TEST_SUITE_P(Verses, Background,
                          ::testing::Values(BackgroundCase {"odd", 3, 0, 0, 0xFF000000},
                                            BackgroundCase {"even", 4, 0, 0, 0xFF1C1C1C},
-                                           BackgroundCase {"recited", 4, 2, 4, 0xFF545454},
+                                           BackgroundCase {"recited", 4, 2, 4, 0xFF464646},
                                            BackgroundCase {"after the recited one", 5, 2, 4, 0xFF000000},
                                            BackgroundCase {"same ayah of another sura", 4, 3, 4, 0xFF1C1C1C}),
                          [](const auto &info) {
@@ -68,12 +68,31 @@ TEST(VerseCardRulesColours, WordHighlightAndBorderAreTranslucent)
     AppColors colors(AppTheme::dark);
     const VerseCardRules rules;
     const QColor highlight = rules.wordHighlight(&colors);
-    EXPECT_EQ(highlight.rgb(), QColor(0x54, 0x93, 0xD1).rgb());
-    EXPECT_NEAR(highlight.alphaF(), 0.7, 0.01);
+    EXPECT_EQ(highlight.rgb(), colors.set2().rgb());
+    EXPECT_NEAR(highlight.alphaF(), 0.35, 0.01);
     EXPECT_EQ(rules.glossBorder().rgb(), QColor(Qt::black).rgb());
     EXPECT_NEAR(rules.glossBorder().alphaF(), 0.45, 0.01);
     EXPECT_FALSE(rules.showGloss(true, false)) << "no word rows, no glosses";
     EXPECT_TRUE(rules.showGloss(true, true));
 }
+
+class RecitedWordColours : public ::testing::TestWithParam<AppTheme>
+{
+};
+
+// The recited word is lit within the recited verse, whose card is cellOnHighlight; its
+// text stays readable there.
+TEST_P(RecitedWordColours, TextReadsOverTheLitWord)
+{
+    AppColors colors(GetParam());
+    const VerseCardRules rules;
+    const QColor lit = AppColors::over(rules.wordHighlight(&colors), colors.cellOnHighlight());
+    EXPECT_GE(AppColors::contrastRatio(colors.generalText(), lit), 4.5) << qPrintable(lit.name());
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, RecitedWordColours,
+                         ::testing::Values(AppTheme::green, AppTheme::blue, AppTheme::brown, AppTheme::dark,
+                                           AppTheme::darkBlue),
+                         [](const auto &info) { return appThemeName(info.param).toStdString(); });
 
 } // namespace

@@ -8,8 +8,9 @@
 
 #include <ostream>
 
-#include <cmath>
 #include <memory>
+#include <string>
+#include <tuple>
 
 namespace {
 const char *const kRoles[] = {
@@ -21,6 +22,8 @@ const char *const kRoles[] = {
     "set1",
     "set2",
     "set3",
+    "accentText",
+    "secondaryText",
     "ayahEven",
     "ayahOdd",
     "cellOnHighlight",
@@ -39,22 +42,9 @@ const char *const kRoles[] = {
     "disabled",
 };
 
-// WCAG 2 relative luminance and contrast ratio.
-double channel(double c)
-{
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor &c)
-{
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
 double contrast(const QColor &a, const QColor &b)
 {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return AppColors::contrastRatio(a, b);
 }
 
 struct SetCase {
@@ -106,8 +96,8 @@ TEST_P(ColourSet, PageBackgroundAndProgressFollowTheSet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, ColourSet,
-                         testing::Values(SetCase {"green", AppTheme::green, 0xFFFFFFFF, 0xFF529054},
-                                         SetCase {"blue", AppTheme::blue, 0xFFFFFFFF, 0xFF50A2D6},
+                         testing::Values(SetCase {"green", AppTheme::green, 0xFFFFFFFF, 0xFF4A824C},
+                                         SetCase {"blue", AppTheme::blue, 0xFFFFFFFF, 0xFF297CB1},
                                          SetCase {"brown", AppTheme::brown, 0xFFFFF8E7, 0xFF795447},
                                          SetCase {"dark", AppTheme::dark, 0xFF0F0F0F, 0xFFFFFFFF},
                                          SetCase {"darkBlue", AppTheme::darkBlue, 0xFF162330, 0xFFFFFFFF}));
@@ -122,7 +112,152 @@ TEST(AppColors, SharedThemeValuesAreTheSameForEverySet)
     EXPECT_EQ(dark.property("canvas").value<QColor>().rgba(), 0xFFECF0F3u);
     EXPECT_TRUE(dark.isDark());
     EXPECT_FALSE(AppColors(AppTheme::brown).isDark());
+    // The dim behind modals darkens in every theme, the dark ones included.
+    EXPECT_EQ(dark.property("scrim").value<QColor>().rgb(), QColor(Qt::black).rgb());
+    EXPECT_NEAR(AppColors::scrim().alphaF(), 0.6, 0.01);
 }
+
+namespace {
+
+struct RatioCase {
+    const char *name;
+    QRgb foreground;
+    QRgb background;
+    double ratio;
+};
+
+void PrintTo(const RatioCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ContrastRatio : public testing::TestWithParam<RatioCase>
+{
+};
+
+// Reference values of WCAG 2; a translucent foreground counts as what it shows over the
+// background.
+TEST_P(ContrastRatio, FollowsWcag)
+{
+    const RatioCase &c = GetParam();
+    const QColor foreground = QColor::fromRgba(c.foreground);
+    const QColor background = QColor::fromRgba(c.background);
+    EXPECT_NEAR(AppColors::contrastRatio(foreground, background), c.ratio, 0.01);
+    if (foreground.alpha() == 255) {
+        EXPECT_NEAR(AppColors::contrastRatio(background, foreground), c.ratio, 0.01) << "either way round";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ContrastRatio,
+                         testing::Values(RatioCase {"black_on_white", 0xFF000000, 0xFFFFFFFF, 21.0},
+                                         RatioCase {"same_colour", 0xFF529054, 0xFF529054, 1.0},
+                                         RatioCase {"grey_767676_on_white", 0xFF767676, 0xFFFFFFFF, 4.54},
+                                         RatioCase {"pure_green_on_black", 0xFF00FF00, 0xFF000000, 15.3},
+                                         RatioCase {"half_black_on_white", 0x80000000, 0xFFFFFFFF, 4.0},
+                                         RatioCase {"transparent_on_white", 0x00000000, 0xFFFFFFFF, 1.0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Every pair of text (or icon) and surface the views draw, as the views draw it: a role,
+// white, or a translucent tint laid over a role.
+using Paint = QColor (*)(const AppColors &);
+
+QColor white(const AppColors &)
+{
+    return Qt::white;
+}
+
+template<QColor (AppColors::*Role)() const> QColor role(const AppColors &colours)
+{
+    return (colours.*Role)();
+}
+
+template<QColor (AppColors::*Tint)() const, QColor (AppColors::*Surface)() const>
+QColor tinted(const AppColors &colours)
+{
+    return AppColors::over((colours.*Tint)(), (colours.*Surface)());
+}
+
+// WCAG's minimum for text, and for icons and other graphics that carry meaning.
+constexpr double kText = 4.5;
+constexpr double kGraphic = 3.0;
+
+struct Pair {
+    const char *name;
+    Paint foreground;
+    Paint surface;
+    double minimum;
+};
+
+// General text on the plain surfaces is GeneralTextIsReadableOnEveryTextBackground above.
+// Disabled text is left out, as WCAG leaves it out.
+const Pair kPairs[] = {
+    // The app bar of narrow windows, the auto-scroll bar, a sheet's action button.
+    {"white_on_primary", white, role<&AppColors::appPrimary>, kText},
+    // The app bar of wide windows: a band over the page.
+    {"header_text_on_band", role<&AppColors::generalText>, tinted<&AppColors::headerBand, &AppColors::pageBackground>,
+     kText},
+    {"bottom_bar_label", white, role<&AppColors::tabBarBG>, kText},
+    // Selected rows of the side list, the chosen script, filled buttons (retry, go),
+    // the auto-scroll button.
+    {"white_on_selection", white, role<&AppColors::set2>, kText},
+    {"current_rail_icon", white, role<&AppColors::appPrimaryDark>, kGraphic},
+    // The verse list's scrollbar thumb over the cards, the error icon on the page.
+    {"thumb_on_even_verse", role<&AppColors::set2>, role<&AppColors::ayahEven>, kGraphic},
+    {"thumb_on_odd_verse", role<&AppColors::set2>, role<&AppColors::ayahOdd>, kGraphic},
+    {"error_icon", role<&AppColors::set2>, role<&AppColors::pageBackground>, kGraphic},
+    // Spinners and progress bars.
+    {"progress", role<&AppColors::progressColor>, role<&AppColors::pageBackground>, kGraphic},
+    // Sura names of the home grid, at rest, pressed and hovered.
+    {"sura_name", role<&AppColors::accentText>, role<&AppColors::background>, kText},
+    {"sura_name_pressed", role<&AppColors::accentText>, role<&AppColors::cellOnHighlight>, kText},
+    {"sura_name_hovered", role<&AppColors::accentText>, tinted<&AppColors::hoverTint, &AppColors::background>, kText},
+    // A tile's meaning line and the translation titles of the verse cards (the recited
+    // verse is drawn on cellOnHighlight).
+    {"secondary_on_tile", role<&AppColors::secondaryText>, role<&AppColors::background>, kText},
+    {"secondary_pressed_or_recited", role<&AppColors::secondaryText>, role<&AppColors::cellOnHighlight>, kText},
+    {"secondary_hovered", role<&AppColors::secondaryText>, tinted<&AppColors::hoverTint, &AppColors::background>,
+     kText},
+    {"secondary_on_even_verse", role<&AppColors::secondaryText>, role<&AppColors::ayahEven>, kText},
+    {"secondary_on_odd_verse", role<&AppColors::secondaryText>, role<&AppColors::ayahOdd>, kText},
+    // Pressed tiles and chips, the segment switch's track, the recited verse.
+    {"text_on_highlight", role<&AppColors::generalText>, role<&AppColors::cellOnHighlight>, kText},
+    {"text_hovered", role<&AppColors::generalText>, tinted<&AppColors::hoverTint, &AppColors::background>, kText},
+    {"search_match", role<&AppColors::generalText>, role<&AppColors::searchHighlight>, kText},
+    // The content banner and the reading problems bar, with their buttons.
+    {"warning", role<&AppColors::warningText>, role<&AppColors::warningBackground>, kText},
+    {"section_title_on_page", role<&AppColors::set1>, role<&AppColors::pageBackground>, kText},
+    {"section_title_on_sheet", role<&AppColors::set1>, role<&AppColors::background>, kText},
+    {"sheet_cancel", role<&AppColors::cancelButton>, role<&AppColors::background>, kText},
+};
+
+void PrintTo(const Pair &pair, std::ostream *os)
+{
+    *os << pair.name;
+}
+
+const AppTheme kThemes[] = {AppTheme::green, AppTheme::blue, AppTheme::brown, AppTheme::dark, AppTheme::darkBlue};
+
+class Readable : public testing::TestWithParam<std::tuple<AppTheme, Pair>>
+{
+};
+
+} // namespace
+
+TEST_P(Readable, ReachesTheMinimumContrast)
+{
+    const auto &[theme, pair] = GetParam();
+    const AppColors colours(theme);
+    const QColor foreground = pair.foreground(colours);
+    const QColor surface = pair.surface(colours);
+    EXPECT_GE(AppColors::contrastRatio(foreground, surface), pair.minimum)
+        << qPrintable(foreground.name(QColor::HexArgb)) << " on " << qPrintable(surface.name());
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, Readable, testing::Combine(testing::ValuesIn(kThemes), testing::ValuesIn(kPairs)),
+                         [](const auto &info) {
+                             return appThemeName(std::get<0>(info.param)).toStdString() + "_"
+                                 + std::get<1>(info.param).name;
+                         });
 
 struct HexCase {
     const char *text;
