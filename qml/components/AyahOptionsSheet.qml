@@ -18,6 +18,7 @@ Drawer {
     height: Math.max(implicitContentHeight + 24, parent ? parent.height * 0.25 : 0)
     width: parent ? parent.width : 0
     modal: true
+    Overlay.modal: Scrim {}
     dim: true
 
     // Drawn without an elevation effect so the sheet also shows on the software scene graph.

@@ -27,6 +27,7 @@ Popup {
     height: parent ? parent.height * 0.8 : 400
     y: parent ? parent.height - height : 0
     modal: true
+    Overlay.modal: Scrim {}
     focus: true
     padding: 16
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
