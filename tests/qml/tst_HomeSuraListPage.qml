@@ -59,19 +59,36 @@ TestCase {
         compare(routes.signalArguments[0][1].ayahIndex, 6)
     }
 
-    function test_gridColumnsFollowTheWindowWidth_data() {
-        return [
-            { tag: "500", width: 500, columns: 1 },
-            { tag: "1300", width: 1300, columns: 3 },
-        ]
+    // Text grows by half above 600 pixels, so the widths just past it are the tightest.
+    function test_gridColumnsLeaveEveryNameWhole_data() {
+        return [500, 601, 700, 800, 1000, 1300].map(w => ({ tag: String(w), width: w }))
     }
-    function test_gridColumnsFollowTheWindowWidth(data) {
+    function test_gridColumnsLeaveEveryNameWhole(data) {
         testCase.width = data.width
         const page = makePage()
         const grid = findChild(page, "suraGrid")
-        compare(grid.columns, data.columns)
+        verify(grid.columns >= 1)
+        // As many columns as fit: one more would squeeze the tiles below what they need.
+        verify((grid.width - grid.gap) / (grid.columns + 1) - grid.gap < grid.minimumTileWidth,
+               `${grid.columns} columns of ${grid.tileWidth} px leave room for another`)
         // Tiles keep the 60:13 shape.
         fuzzyCompare(grid.tileWidth / grid.tileHeight, 60 / 13, 0.001)
+
+        // Every sura, scrolled through: its name and meaning are drawn whole.
+        let checked = 0
+        for (let i = 0; i < grid.count; i += grid.columns) {
+            grid.positionViewAtIndex(i, GridView.Beginning)
+            for (let j = i; j < Math.min(i + grid.columns, grid.count); ++j) {
+                const tile = grid.itemAtIndex(j)
+                verify(tile, `tile ${j}`)
+                for (const part of ["suraTileName", "suraTileMeaning"]) {
+                    const text = findChild(tile, part)
+                    verify(!text.truncated, `${part} "${text.text}" is cut at ${text.width} px`)
+                }
+                ++checked
+            }
+        }
+        compare(checked, 114)
     }
 
     function test_tappingASuraOpensItsFirstVerse() {

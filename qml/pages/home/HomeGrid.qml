@@ -3,16 +3,18 @@ import QtQuick
 import QtQuick.Controls
 import Quran.Core
 
-// The grid of the home tab: as many columns as 600-pixel steps of the window width,
-// tiles of aspect 60:13 with spacing that follows the width. Arrow keys and Page
+// The grid of the home tab: as many columns as tiles of the width they need fit, tiles
+// of aspect 60:13 with spacing that follows the window's width. Arrow keys and Page
 // Up/Down scroll it.
 GridView {
     id: grid
 
     required property real windowWidth
     required property HomeNavigation navigation
-    readonly property int columns: navigation.gridColumns(windowWidth)
+    // The narrowest tile that shows its texts whole.
+    required property real minimumTileWidth
     readonly property real gap: navigation.gridSpacing(windowWidth)
+    readonly property int columns: navigation.gridColumns(width, gap, minimumTileWidth)
     // Each delegate fills its cell and draws its tile gap / 2 inside it.
     readonly property real tileWidth: cellWidth - gap
     readonly property real tileHeight: tileWidth * 13 / 60

@@ -63,6 +63,14 @@ Page {
     QuickLinks {
         id: links
     }
+    // The fonts of the sura tiles and the width the widest of them needs; the page grid
+    // takes the same columns.
+    SuraTileMetrics {
+        id: tileMetrics
+        model: suras
+        textScale: listPage.textScale
+        arabicFamily: Fonts.family(UserDataProvider.arabicFontFamily)
+    }
     // Measures a chip, so the strips know their height before their chips exist.
     HomeChip {
         id: chipProbe
@@ -248,6 +256,7 @@ Page {
             focus: listPage.tab === 0
             windowWidth: listPage.windowWidth
             navigation: homeNav
+            minimumTileWidth: tileMetrics.minimumWidth
             header: gridHeader
             model: suras
             // qmllint disable unqualified
@@ -256,7 +265,7 @@ Page {
                 width: suraGrid.cellWidth
                 height: suraGrid.cellHeight
                 inset: suraGrid.gap / 2
-                textScale: listPage.textScale
+                metrics: tileMetrics
                 onClicked: homeNav.openSura(suraNumber)
                 onActiveFocusChanged: if (activeFocus) suraGrid.positionViewAtIndex(index, GridView.Contain)
             }
@@ -274,6 +283,7 @@ Page {
                 focus: true
                 windowWidth: listPage.windowWidth
                 navigation: homeNav
+                minimumTileWidth: tileMetrics.minimumWidth
                 header: gridHeader
                 model: pages
                 readonly property string arabicFamily: Fonts.family(UserDataProvider.arabicFontFamily)

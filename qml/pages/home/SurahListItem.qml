@@ -5,7 +5,8 @@ import QtQuick.Controls.impl
 import Quran.Core
 
 // One sura of the home grid: number, name and meaning with its Meccan or Medinan mark,
-// and the Arabic title in a calligraphic face.
+// and the Arabic title in a calligraphic face. Its fonts and sizes are those the grid
+// measured its tiles with (SuraTileMetrics), its margins the ones it counts.
 AbstractButton {
     id: item
 
@@ -15,7 +16,7 @@ AbstractButton {
     required property string transliteration
     required property string title
     required property bool meccan
-    property real textScale: 1
+    required property SuraTileMetrics metrics
     // Space around the tile inside its grid cell.
     property real inset: 0
     readonly property AppColors colors: ThemeProvider.colors
@@ -50,9 +51,9 @@ AbstractButton {
         Rectangle {
             id: numberBox
             anchors.left: parent.left
-            anchors.leftMargin: 12
+            anchors.leftMargin: item.metrics.startMargin
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(parent.height - 12, 36 * item.textScale)
+            width: Math.min(parent.height - 12, item.metrics.badgeSize)
             height: width
             radius: width / 4
             color: "transparent"
@@ -65,44 +66,45 @@ AbstractButton {
                 rotation: -45
                 text: item.numberText
                 color: item.colors.generalText
-                font.pixelSize: 13 * item.textScale
+                font: item.metrics.numberFont
             }
         }
 
         Column {
             anchors.left: numberBox.right
-            anchors.leftMargin: 16
+            anchors.leftMargin: item.metrics.badgeGap
             anchors.right: arabicTitle.left
-            anchors.rightMargin: 8
+            anchors.rightMargin: item.metrics.titleGap
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
 
             Text {
+                objectName: "suraTileName"
                 width: parent.width
                 text: item.name
                 color: item.colors.accentText
-                font.pixelSize: 15 * item.textScale
-                font.weight: Font.DemiBold
+                font: item.metrics.nameFont
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft
             }
             Row {
-                spacing: 6
+                spacing: item.metrics.iconGap
                 width: parent.width
                 IconImage {
                     anchors.verticalCenter: parent.verticalCenter
                     source: item.meccan ? "qrc:/images/mecca.svg" : "qrc:/images/medina.svg"
                     // Qt.size gives a QSizeF, which QML rounds to sourceSize's QSize; the linter
                     // of Qt 6.4 does not know that conversion.
-                    sourceSize: Qt.size(14 * item.textScale, 14 * item.textScale) // qmllint disable type
+                    sourceSize: Qt.size(item.metrics.iconSize, item.metrics.iconSize) // qmllint disable type
                     color: item.colors.generalText
                 }
                 Text {
-                    width: parent.width - 20 * item.textScale
+                    objectName: "suraTileMeaning"
+                    width: parent.width - item.metrics.iconSize - parent.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     text: item.transliteration
                     color: item.colors.secondaryText
-                    font.pixelSize: 12 * item.textScale
+                    font: item.metrics.meaningFont
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
                 }
@@ -112,13 +114,11 @@ AbstractButton {
         Text {
             id: arabicTitle
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: item.metrics.endMargin
             anchors.verticalCenter: parent.verticalCenter
             text: item.title
             color: item.colors.generalText
-            // The reader's own Arabic face, which start-up has already loaded.
-            font.family: Fonts.family(UserDataProvider.arabicFontFamily)
-            font.pixelSize: 22 * item.textScale
+            font: item.metrics.titleFont
             textFormat: Text.PlainText
         }
     }

@@ -218,9 +218,14 @@ bool HomeNavigation::openMakerLogoLink() const
     return m_makerLogoLink.isValid() && m_urlOpener && m_urlOpener->open(m_makerLogoLink);
 }
 
-int HomeNavigation::gridColumnsFor(double windowWidth)
+int HomeNavigation::gridColumnsFor(double gridWidth, double gap, double minimumTileWidth)
 {
-    return std::max(1, static_cast<int>(std::ceil(windowWidth / 600.0)));
+    // The grid keeps half a gap at either side and each tile half a gap within its cell:
+    // n tiles need n * (tile + gap) + gap.
+    const double perTile = minimumTileWidth + gap;
+    if (perTile <= 0 || gridWidth <= gap)
+        return 1;
+    return std::max(1, static_cast<int>(std::floor((gridWidth - gap) / perTile)));
 }
 
 double HomeNavigation::gridSpacingFor(double windowWidth)

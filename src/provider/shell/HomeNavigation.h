@@ -99,10 +99,14 @@ public:
     Q_INVOKABLE bool openAppLogoLink() const;
     Q_INVOKABLE bool openMakerLogoLink() const;
 
-    // Grid of suras or pages for a window width.
-    [[nodiscard]] static int gridColumnsFor(double windowWidth);
+    // Grid of suras or pages: as many columns as tiles of at least the given width fit
+    // across the grid with a gap around each (at least one), and the gap for a window width.
+    [[nodiscard]] static int gridColumnsFor(double gridWidth, double gap, double minimumTileWidth);
     [[nodiscard]] static double gridSpacingFor(double windowWidth);
-    Q_INVOKABLE int gridColumns(double windowWidth) const { return gridColumnsFor(windowWidth); }
+    Q_INVOKABLE int gridColumns(double gridWidth, double gap, double minimumTileWidth) const
+    {
+        return gridColumnsFor(gridWidth, gap, minimumTileWidth);
+    }
     Q_INVOKABLE double gridSpacing(double windowWidth) const { return gridSpacingFor(windowWidth); }
 
 Q_SIGNALS:

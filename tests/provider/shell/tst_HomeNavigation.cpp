@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -52,7 +53,6 @@ INSTANTIATE_TEST_SUITE_P(Areas, AreaAtIndex,
 
 struct GridCase {
     double width;
-    int columns;
     double spacing;
 };
 
@@ -60,15 +60,51 @@ class GridGeometry : public ::testing::TestWithParam<GridCase>
 {
 };
 
-TEST_P(GridGeometry, FollowsTheWindowWidth)
+TEST_P(GridGeometry, SpacingFollowsTheWindowWidth)
 {
-    EXPECT_EQ(HomeNavigation::gridColumnsFor(GetParam().width), GetParam().columns);
     EXPECT_DOUBLE_EQ(HomeNavigation::gridSpacingFor(GetParam().width), GetParam().spacing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, GridGeometry,
-                         ::testing::Values(GridCase {360, 1, 9}, GridCase {600, 1, 15}, GridCase {601, 2, 9.015},
-                                           GridCase {1200, 2, 18}, GridCase {1300, 3, 19.5}));
+                         ::testing::Values(GridCase {360, 9}, GridCase {600, 15}, GridCase {601, 9.015},
+                                           GridCase {1200, 18}, GridCase {1300, 19.5}));
+
+struct ColumnCase {
+    const char *name;
+    double gridWidth;
+    double gap;
+    double tileWidth;
+    int columns;
+};
+
+void PrintTo(const ColumnCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class GridColumns : public ::testing::TestWithParam<ColumnCase>
+{
+};
+
+// Every tile gets at least the width asked for: columns * (tile + gap) + gap fits the grid.
+TEST_P(GridColumns, FitTilesOfTheWidthTheyNeed)
+{
+    const ColumnCase &c = GetParam();
+    const int columns = HomeNavigation::gridColumnsFor(c.gridWidth, c.gap, c.tileWidth);
+    EXPECT_EQ(columns, c.columns);
+    if (c.tileWidth + 2 * c.gap <= c.gridWidth) {
+        EXPECT_GE((c.gridWidth - c.gap) / columns - c.gap, c.tileWidth);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, GridColumns,
+                         ::testing::Values(ColumnCase {"one_fits", 500, 12.5, 400, 1},
+                                           ColumnCase {"two_fit_exactly", 840, 20, 390, 2},
+                                           ColumnCase {"a_pixel_short_of_two", 839, 20, 390, 1},
+                                           ColumnCase {"three", 1228, 19.5, 380, 3},
+                                           ColumnCase {"tile_wider_than_the_grid", 360, 9, 500, 1},
+                                           ColumnCase {"not_laid_out", 0, 0, 400, 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Events go to a real analytics endpoint on 127.0.0.1; pages open through Routes.
 class HomeNavigationTest : public ::testing::Test
