@@ -8,16 +8,25 @@ Item {
     id: controls
 
     readonly property AppColors colors: ThemeProvider.colors
+    // How far up from the bottom the bar or the button covers what lies beneath: a list
+    // under them keeps that much room at its end.
+    readonly property real coveredHeight: !visible ? 0
+                                          : bar.item ? bar.height
+                                          : button.visible ? button.height + button.anchors.bottomMargin : 0
 
     Loader {
+        id: bar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         active: ScrollProvider.scrollMode
-        sourceComponent: AutoScrollBar {}
+        sourceComponent: AutoScrollBar {
+            objectName: "autoScrollBar"
+        }
     }
 
     Rectangle {
+        id: button
         objectName: "autoScrollButton"
         visible: !ScrollProvider.scrollMode
         anchors.right: parent.right

@@ -26,6 +26,9 @@ Item {
     property bool followsAutoScroll: true
     property color scrollbarColor: "#9e9e9e"
     property real textScale: 1
+    // How much of the list's foot lies under controls drawn over it (the auto-scroll bar
+    // or button): the list ends that much higher, so its last line is never beneath them.
+    property real bottomInset: 0
     readonly property alias listView: list
 
     signal retryRequested
@@ -200,11 +203,21 @@ Item {
         cacheBuffer: Math.max(600, height)
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: false
+        // Room at the end as part of the content, so every way to its end (a flick, the
+        // keys, auto-scroll, the thumb) stops with the last line above the controls.
+        // qmllint disable unqualified
+        footer: Item {
+            width: list.width
+            height: pane.bottomInset
+        }
+        // qmllint enable unqualified
     }
 
     // Long lists are crossed by dragging the arrow thumb rather than flicking.
+    // Its track ends above the controls over the list's foot, like the list's own end.
     DraggableScrollbar {
         anchors.fill: list
+        anchors.bottomMargin: pane.bottomInset
         list: list
         color: pane.scrollbarColor
     }

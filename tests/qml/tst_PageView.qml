@@ -33,10 +33,12 @@ TestCase {
         return view.currentPage
     }
 
-    function openAt(pageIndex, width) {
+    function openAt(pageIndex, width, height) {
         const view = createTemporaryObject(viewComponent, testCase, { pageIndex: pageIndex,
                                                                       width: width || testCase.width })
         verify(view)
+        if (height)
+            view.height = height
         settledOn(view, pageIndex + 1)
         return view
     }
@@ -119,6 +121,22 @@ TestCase {
         const list = view.currentPage.listView
         const start = list.contentY
         tryVerify(() => list.contentY > start + 5, 5000)
+    }
+
+    function test_theLastVerseOfThePageEndsAboveTheAutoScrollBar() {
+        const view = openAt(603, testCase.width, 420)
+        const list = view.currentPage.listView
+        verify(list.contentHeight > list.height, "the page is longer than the window")
+        mouseClick(findChild(view, "autoScrollButton"))
+        ScrollProvider.toggleScrolling()
+        const bar = findChild(view, "autoScrollBar")
+        verify(bar && bar.visible)
+        list.positionViewAtEnd()
+        const last = list.itemAtIndex(list.count - 1)
+        verify(last)
+        const lastBottom = last.mapToItem(view, 0, last.height).y
+        const barTop = bar.mapToItem(view, 0, 0).y
+        verify(lastBottom <= barTop + 0.5, `the last verse ends at ${lastBottom}, under the bar from ${barTop}`)
     }
 
     function test_anotherScriptStartsAtItsFirstPageOfText() {

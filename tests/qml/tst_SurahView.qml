@@ -24,11 +24,13 @@ TestCase {
         ScrollProvider.endScrolling()
     }
 
-    function openAt(suraIndex, ayahIndex, searchText, width) {
+    function openAt(suraIndex, ayahIndex, searchText, width, height) {
         const view = createTemporaryObject(viewComponent, testCase, { suraIndex: suraIndex, ayahIndex: ayahIndex,
                                                                       searchText: searchText || "",
                                                                       width: width || testCase.width })
         verify(view)
+        if (height)
+            view.height = height
         tryVerify(() => view.currentPage !== null && view.currentPage.sura === suraIndex + 1
                   && view.currentPage.settled && view.currentPage.listView.count > 0, 30000)
         return view
@@ -120,6 +122,36 @@ TestCase {
         tryVerify(() => list.contentY > start + 5, 5000)
         view.state.goToAyah(3, 0)
         verify(!ScrollProvider.scrollMode, "a jump ends auto-scroll")
+    }
+
+    // Scrolled to its end, a sura's last verse stands clear of what is drawn over the foot
+    // of the list: the auto-scroll bar while the mode is on, the round button otherwise.
+    function test_theLastVerseEndsAboveTheControlsOverTheList_data() {
+        return [
+            { tag: "auto-scroll bar", scrolling: true, cover: "autoScrollBar" },
+            { tag: "auto-scroll button", scrolling: false, cover: "autoScrollButton" },
+        ]
+    }
+    function test_theLastVerseEndsAboveTheControlsOverTheList(data) {
+        // Sura 108 in a short window: three verses that do not fit it.
+        const view = openAt(107, 0, "", testCase.width, 420)
+        const list = view.currentPage.listView
+        verify(list.contentHeight > list.height, "the sura is longer than the window")
+        if (data.scrolling) {
+            mouseClick(findChild(view, "autoScrollButton"))
+            ScrollProvider.toggleScrolling()
+            verify(ScrollProvider.scrollMode && !ScrollProvider.running)
+        }
+        const cover = findChild(view, data.cover)
+        verify(cover && cover.visible)
+
+        list.positionViewAtEnd()
+        const last = list.itemAtIndex(list.count - 1)
+        verify(last)
+        const lastBottom = last.mapToItem(view, 0, last.height).y
+        const coverTop = cover.mapToItem(view, 0, 0).y
+        verify(lastBottom <= coverTop + 0.5, `the last verse ends at ${lastBottom}, under ${data.cover} from ${coverTop}`)
+        verify(lastBottom > coverTop - 24, "and no further up than the room it needs")
     }
 
     function test_searchMarksTheTextInTranslations() {

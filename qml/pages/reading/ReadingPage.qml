@@ -20,6 +20,8 @@ Item {
     property string searchText: ""
     property real textScale: 1
     property bool wide: false
+    // The height of the controls drawn over the foot of the page.
+    property real bottomInset: 0
 
     // 1-based sura or mushaf page this page reads (0 for none, or not yet).
     readonly property int sura: pageState.sura
@@ -73,6 +75,7 @@ Item {
         // Not appPrimary: that is the page's own colour in the dark themes.
         scrollbarColor: page.colors.set2
         textScale: page.textScale
+        bottomInset: page.bottomInset
 
         // qmllint disable unqualified
         delegate: Column {

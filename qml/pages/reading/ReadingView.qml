@@ -184,12 +184,14 @@ Page {
                     searchText: view.searchText
                     textScale: view.textScale
                     wide: view.wide
+                    bottomInset: autoScroll.coveredHeight
                     onOptionsRequested: (row, sura, ayah) => optionsSheet.openFor(verses, row, sura, ayah)
                 }
                 // qmllint enable unqualified
             }
 
             AutoScrollControls {
+                id: autoScroll
                 anchors.fill: parent
                 // Hidden over an error: there is nothing to scroll and its button would
                 // cover the retry.
