@@ -3,7 +3,9 @@ import QtQuick
 import Quran.Core
 
 // A thumb at the right edge of a long list that follows its scrolling and, when dragged,
-// makes the list jump to the item under it. Anchor it over the list it serves.
+// makes the list jump to the item under it. It fades out while the list rests; pointing
+// at its track brings it back, and it can be grabbed at its place even while hidden.
+// Anchor it over the list it serves.
 Item {
     id: root
 
@@ -105,27 +107,41 @@ Item {
                 ctx.fill()
             }
         }
+    }
 
-        MouseArea {
-            id: dragArea
-            anchors.fill: parent
-            preventStealing: true
-            property real lastY: 0
+    // The thumb's track, shown or not: hovering it shows the thumb, a press on the thumb's
+    // place drags it, and any other press goes on to the list beneath.
+    MouseArea {
+        id: track
+        objectName: "scrollbarTrack"
+        x: root.width - width
+        width: root.thumbWidth
+        height: root.height
+        enabled: root.listMaxExtent() > 0
+        hoverEnabled: true
+        preventStealing: true
+        property real lastY: 0
 
-            onPressed: mouse => {
-                lastY = mapToItem(root, mouse.x, mouse.y).y
-                scrollState.dragStart()
+        onContainsMouseChanged: scrollState.trackHovered = containsMouse
+        onEnabledChanged: if (!enabled) scrollState.trackHovered = false
+        onPressed: mouse => {
+            if (!scrollState.isOnThumb(mouse.y)) {
+                mouse.accepted = false
+                return
             }
-            onPositionChanged: mouse => {
-                const y = mapToItem(root, mouse.x, mouse.y).y
-                const dy = y - lastY
-                lastY = y
-                const index = scrollState.dragUpdate(dy, root.listPixels())
-                if (root.list && root.list.count > 0)
-                    root.list.positionViewAtIndex(index, ListView.Beginning)
-            }
-            onReleased: scrollState.dragEnd()
-            onCanceled: scrollState.dragEnd()
+            lastY = mouse.y
+            scrollState.dragStart()
         }
+        onPositionChanged: mouse => {
+            if (!pressed)
+                return
+            const dy = mouse.y - lastY
+            lastY = mouse.y
+            const index = scrollState.dragUpdate(dy, root.listPixels())
+            if (root.list && root.list.count > 0)
+                root.list.positionViewAtIndex(index, ListView.Beginning)
+        }
+        onReleased: scrollState.dragEnd()
+        onCanceled: scrollState.dragEnd()
     }
 }

@@ -43,6 +43,25 @@ void DraggableScrollbarState::setHideDelayMs(int ms)
     emit hideDelayMsChanged();
 }
 
+void DraggableScrollbarState::setTrackHovered(bool hovered)
+{
+    if (hovered == m_trackHovered)
+        return;
+    m_trackHovered = hovered;
+    emit trackHoveredChanged();
+    if (hovered) {
+        setThumbShown(true);
+        m_hideTimer.stop();
+    } else if (!m_dragging) {
+        m_hideTimer.start();
+    }
+}
+
+bool DraggableScrollbarState::isOnThumb(double y) const
+{
+    return barRange() > 0 && y >= m_barOffset && y <= m_barOffset + m_thumbHeight;
+}
+
 void DraggableScrollbarState::onScroll(double delta, double pixels, double minExtent, double maxExtent)
 {
     Q_UNUSED(pixels)
@@ -87,6 +106,8 @@ void DraggableScrollbarState::onOverscroll()
 void DraggableScrollbarState::dragStart()
 {
     setDragging(true);
+    // A hidden thumb grabbed at its place shows at once.
+    setThumbShown(true);
     setLabelShown(true);
     m_hideTimer.stop();
 }
@@ -106,7 +127,8 @@ int DraggableScrollbarState::dragUpdate(double dy, double listPixels)
 
 void DraggableScrollbarState::dragEnd()
 {
-    m_hideTimer.start();
+    if (!m_trackHovered)
+        m_hideTimer.start();
     setDragging(false);
 }
 
@@ -153,7 +175,9 @@ void DraggableScrollbarState::setLabelShown(bool shown)
 void DraggableScrollbarState::showThumbAndRestartHideTimer()
 {
     setThumbShown(true);
-    m_hideTimer.start();
+    // Under the pointer it stays until the pointer leaves.
+    if (!m_trackHovered)
+        m_hideTimer.start();
 }
 
 void DraggableScrollbarState::hide()

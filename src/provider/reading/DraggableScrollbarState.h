@@ -6,7 +6,8 @@
 
 // The scrollbar over a long verse list: where the thumb sits, whether it is shown,
 // and which item a drag of the thumb lands on. The view only feeds it scroll
-// positions and drag deltas.
+// positions, the pointer over the track and drag deltas. The thumb keeps its place
+// while hidden, so the reader can point at the track to bring it back and grab it there.
 class DraggableScrollbarState : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ class DraggableScrollbarState : public QObject
     Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
     Q_PROPERTY(bool thumbShown READ thumbShown NOTIFY thumbShownChanged)
     Q_PROPERTY(bool labelShown READ labelShown NOTIFY labelShownChanged)
+    // The pointer rests over the thumb's track: the thumb shows and stays.
+    Q_PROPERTY(bool trackHovered READ trackHovered WRITE setTrackHovered NOTIFY trackHoveredChanged)
 
 public:
     static constexpr double kThumbHeight = 48;
@@ -36,6 +39,7 @@ public:
     [[nodiscard]] bool dragging() const { return m_dragging; }
     [[nodiscard]] bool thumbShown() const { return m_thumbShown; }
     [[nodiscard]] bool labelShown() const { return m_labelShown; }
+    [[nodiscard]] bool trackHovered() const { return m_trackHovered; }
     [[nodiscard]] double barRange() const { return m_barHeight - m_thumbHeight; }
     [[nodiscard]] double viewRange() const { return m_maxExtent - m_minExtent; }
 
@@ -43,6 +47,9 @@ public:
     void setThumbHeight(double height);
     void setItemCount(int count);
     void setHideDelayMs(int ms);
+    void setTrackHovered(bool hovered);
+    // A point of the track, y from the bar's top, lies on the thumb (shown or not).
+    Q_INVOKABLE bool isOnThumb(double y) const;
 
     // A scroll update of the list by delta pixels, now at pixels within the extents.
     Q_INVOKABLE void onScroll(double delta, double pixels, double minExtent, double maxExtent);
@@ -66,6 +73,7 @@ Q_SIGNALS:
     void draggingChanged();
     void thumbShownChanged();
     void labelShownChanged();
+    void trackHoveredChanged();
 
 private:
     void setBarOffset(double offset);
@@ -88,4 +96,5 @@ private:
     bool m_dragging = false;
     bool m_thumbShown = false;
     bool m_labelShown = false;
+    bool m_trackHovered = false;
 };

@@ -113,3 +113,38 @@ TEST_F(DraggableScrollbarStateTest, ThumbAndLabelHideAfterTheDelayWithoutActivit
     EXPECT_TRUE(bar.thumbShown());
     EXPECT_TRUE(waitFor([&] { return !bar.thumbShown(); }, 2000));
 }
+
+TEST_F(DraggableScrollbarStateTest, APointerOnTheTrackHoldsTheThumbInViewUntilItLeaves)
+{
+    bar.setHideDelayMs(40);
+    bar.setTrackHovered(true);
+    EXPECT_TRUE(bar.thumbShown()) << "pointing at the track of a hidden thumb shows it";
+    bar.scrolledTo(400, 0, kMaxExtent);
+    bar.dragStart();
+    bar.dragEnd();
+    EXPECT_FALSE(waitFor([&] { return !bar.thumbShown(); }, 120)) << "no hiding under the pointer";
+    bar.setTrackHovered(false);
+    EXPECT_TRUE(waitFor([&] { return !bar.thumbShown(); }, 2000));
+}
+
+// Scrolled half way, the 48-high thumb sits at 200 of its 400-pixel range, shown or not.
+TEST_F(DraggableScrollbarStateTest, TheThumbKeepsItsPlaceWhileHidden)
+{
+    bar.setHideDelayMs(1);
+    bar.scrolledTo(kMaxExtent / 2, 0, kMaxExtent);
+    ASSERT_TRUE(waitFor([&] { return !bar.thumbShown(); }, 2000));
+    struct Case {
+        double y;
+        bool onThumb;
+    };
+    for (const Case &c : {Case {199, false}, Case {200, true}, Case {224, true}, Case {248, true}, Case {249, false}}) {
+        EXPECT_EQ(bar.isOnThumb(c.y), c.onThumb) << "y " << c.y;
+    }
+    bar.dragStart();
+    EXPECT_TRUE(bar.thumbShown()) << "grabbed at its place, it shows at once";
+    bar.dragEnd();
+
+    DraggableScrollbarState tooShort;
+    tooShort.setBarHeight(40);
+    EXPECT_FALSE(tooShort.isOnThumb(20)) << "a bar shorter than the thumb has no thumb to grab";
+}
