@@ -260,7 +260,7 @@ Page {
                 inset: suraGrid.gap / 2
                 textScale: listPage.textScale
                 onClicked: homeNav.openSura(suraNumber)
-                onActiveFocusChanged: if (activeFocus) suraGrid.positionViewAtIndex(index, GridView.Contain)
+                onActiveFocusChanged: suraGrid.cardFocusChanged(index, activeFocus)
             }
             // qmllint enable unqualified
         }
@@ -287,7 +287,7 @@ Page {
                     textScale: listPage.textScale
                     arabicFamily: pageGrid.arabicFamily
                     onClicked: homeNav.openPage(page)
-                    onActiveFocusChanged: if (activeFocus) pageGrid.positionViewAtIndex(index, GridView.Contain)
+                    onActiveFocusChanged: pageGrid.cardFocusChanged(index, activeFocus)
                 }
 
                 BusyIndicator {

@@ -27,6 +27,8 @@ Item {
     // Loaded and scrolled to its verse.
     readonly property bool settled: pageState.settled
     readonly property alias listView: pane.listView
+    // The verse row the keyboard is on while the list has it (-1: none yet).
+    readonly property alias keyRow: pane.keyRow
     readonly property alias verses: verseModel
     readonly property AppColors colors: ThemeProvider.colors
     // The first verse row on screen (the verse a reader leaving the page was at).
@@ -69,7 +71,13 @@ Item {
         error: verseModel.error
         problems: verseModel.problems
         onRetryRequested: verseModel.retry()
+        onRowActivated: row => {
+            const entry = pane.listView.itemAtIndex(row)
+            if (entry)
+                page.optionsRequested(row, entry.sura, entry.ayah)
+        }
         followsAutoScroll: pageState.current
+        tabStop: pageState.current
         scrollbarColor: page.colors.appPrimary
         textScale: page.textScale
 
@@ -152,6 +160,7 @@ Item {
                 translations: entry.translations
                 searchText: page.searchText
                 textScale: page.textScale
+                keyFocus: pane.keyFocused && pane.keyRow === entry.index
                 onOptionsRequested: page.optionsRequested(entry.index, entry.sura, entry.ayah)
             }
         }
