@@ -96,6 +96,8 @@ Page {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             Accessible.name: qsTr("menu_jump")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             ToolTip.visible: hovered
             ToolTip.text: qsTr("menu_jump") + " (Ctrl+G)"
             ToolTip.delay: 600
@@ -217,6 +219,7 @@ Page {
                             Accessible.role: Accessible.PageTab
                             onClicked: listPage.chooseTab(index)
                             Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
                             TabItem {
                                 id: tabItem
                                 anchors.fill: parent
