@@ -97,6 +97,9 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
+        // A hover tooltip (one shared by the window) does not take the Escape meant for a
+        // dialog or for going back.
+        stack.ToolTip.toolTip.closePolicy = Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent
         showSettingsNotice()
         openLaunchRequest()
     }
@@ -136,5 +139,29 @@ ApplicationWindow {
         sequences: [StandardKey.Back] // qmllint disable unqualified
         enabled: stack.depth > 1
         onActivated: stack.pop()
+    }
+    // An open dialog takes Escape first (a modal one blocks this), so Escape closes the
+    // dialog and otherwise goes back.
+    Shortcut {
+        sequence: "Esc"
+        enabled: stack.depth > 1
+        onActivated: stack.pop()
+    }
+
+    Shortcut {
+        sequences: ["F1", "Ctrl+/"]
+        onActivated: {
+            shortcutSheet.active = true
+            const sheet = shortcutSheet.item as ShortcutSheet
+            sheet.open()
+        }
+    }
+    // The shortcut sheet, made the first time it is asked for (from its file: this
+    // file's components are bound, which Qt 6.4's Loader refuses).
+    Loader {
+        id: shortcutSheet
+        objectName: "shortcutSheetLoader"
+        active: false
+        source: "components/ShortcutSheet.qml"
     }
 }

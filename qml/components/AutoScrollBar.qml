@@ -9,6 +9,11 @@ import Quran.Core
 Rectangle {
     id: bar
 
+    // Gives the keyboard to the first button (play/pause).
+    function takeFocus() {
+        playButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     implicitHeight: 50
     color: ThemeProvider.colors.appPrimary
 
@@ -19,6 +24,11 @@ Rectangle {
         implicitWidth: 44
         implicitHeight: 44
         focusPolicy: Qt.TabFocus
+        ToolTip.visible: hovered && Accessible.name !== ""
+        ToolTip.delay: 600
+        ToolTip.text: Accessible.name
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         contentItem: Item {
             TintedIcon {
                 anchors.centerIn: parent
@@ -45,8 +55,10 @@ Rectangle {
         spacing: 4
 
         BarButton {
+            id: playButton
+            objectName: "autoScrollPlay"
             iconName: ScrollProvider.running ? "pause" : "play_arrow"
-            Accessible.name: ScrollProvider.running ? "Pause" : "Play"
+            Accessible.name: ScrollProvider.running ? qsTr("pause") : qsTr("play")
             onClicked: ScrollProvider.toggleScrolling()
         }
         BarButton {
@@ -57,7 +69,7 @@ Rectangle {
         Item { Layout.fillWidth: true }
         BarButton {
             iconSource: "qrc:/images/subtract.svg"
-            Accessible.name: "Slower"
+            Accessible.name: qsTr("auto_scroll_slower")
             onClicked: ScrollProvider.decreaseSpeed()
         }
         Label {
@@ -67,7 +79,7 @@ Rectangle {
         }
         BarButton {
             iconSource: "qrc:/images/add.svg"
-            Accessible.name: "Faster"
+            Accessible.name: qsTr("auto_scroll_faster")
             onClicked: ScrollProvider.increaseSpeed()
         }
         Item { Layout.fillWidth: true }

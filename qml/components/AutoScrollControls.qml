@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Quran.Core
 
 // Hands-free reading over a reading view's list area: the auto-scroll bar while the
@@ -14,6 +15,9 @@ Item {
                                           : bar.item ? bar.height
                                           : button.visible ? button.height + button.anchors.bottomMargin : 0
 
+    // The button that started the mode had the keyboard: the bar's first button takes it.
+    property bool barTakesFocus: false
+
     Loader {
         id: bar
         anchors.left: parent.left
@@ -23,9 +27,14 @@ Item {
         sourceComponent: AutoScrollBar {
             objectName: "autoScrollBar"
         }
+        onLoaded: {
+            if (controls.barTakesFocus)
+                (item as AutoScrollBar).takeFocus()
+            controls.barTakesFocus = false
+        }
     }
 
-    Rectangle {
+    AbstractButton {
         id: button
         objectName: "autoScrollButton"
         visible: !ScrollProvider.scrollMode
@@ -34,18 +43,33 @@ Item {
         anchors.margins: 16
         width: 52
         height: 52
-        radius: 26
-        color: controls.colors.set2
-
-        TintedIcon {
-            anchors.centerIn: parent
-            width: 26
-            height: 26
-            source: "qrc:/images/scroll_while_play.svg"
-            color: "white"
+        focusPolicy: Qt.StrongFocus
+        hoverEnabled: true
+        Accessible.name: qsTr("auto_scroll")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("auto_scroll")
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        onClicked: {
+            controls.barTakesFocus = activeFocus
+            ScrollProvider.startScrolling()
         }
-        TapHandler {
-            onTapped: ScrollProvider.startScrolling()
+
+        background: Rectangle {
+            radius: width / 2
+            color: controls.colors.set2
+            border.width: button.visualFocus ? 3 : 0
+            border.color: controls.colors.generalText
+        }
+        contentItem: Item {
+            TintedIcon {
+                anchors.centerIn: parent
+                width: 26
+                height: 26
+                source: "qrc:/images/scroll_while_play.svg"
+                color: "white"
+            }
         }
     }
 }

@@ -17,6 +17,8 @@ Rectangle {
     required property var translations
 
     property bool hideBody: false
+    // The keyboard is on this verse (its list has the focus): its menu button shows it.
+    property bool keyFocus: false
     property string searchText: ""
     property real textScale: 1
     // A colour given here replaces the computed background.
@@ -55,19 +57,18 @@ Rectangle {
                 font.weight: Font.DemiBold
             }
 
-            MaterialIcon {
+            // Reached by the keyboard through the list (Enter opens it), so not a Tab stop itself.
+            IconButton {
                 id: more
                 objectName: "optionsButton"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: 40
-                height: 40
-                name: "more_vert"
-                color: card.colors.generalText
-
-                TapHandler {
-                    onTapped: card.optionsRequested()
-                }
+                focusPolicy: Qt.NoFocus
+                iconName: "more_vert"
+                iconColor: card.colors.generalText
+                ringShown: card.keyFocus
+                toolTip: qsTr("verse_options")
+                onClicked: card.optionsRequested()
             }
         }
 

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quran.Core
 
-// One entry of an options sheet: an icon, then its label; tapping runs the action.
+// One entry of an options sheet: an icon, then its label; tapping runs the action, as
+// do Enter and Space while it has the keyboard (it is a Tab stop).
 Rectangle {
     id: row
 
@@ -15,7 +16,15 @@ Rectangle {
     signal activated
 
     implicitHeight: 52
-    color: tap.pressed ? Qt.rgba(0.5, 0.5, 0.5, 0.15) : "transparent"
+    color: tap.pressed || activeFocus ? Qt.rgba(0.5, 0.5, 0.5, 0.15) : "transparent"
+    border.width: activeFocus ? 2 : 0
+    border.color: ThemeProvider.colors.appPrimary
+    activeFocusOnTab: true
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: label
+    Keys.onReturnPressed: activated()
+    Keys.onEnterPressed: activated()
+    Keys.onSpacePressed: activated()
 
     MaterialIcon {
         id: glyph

@@ -41,13 +41,17 @@ Drawer {
         open()
     }
 
-    contentItem: Column {
+    // The first entry has the keyboard, so Enter copies at once.
+    onOpened: copyEntry.forceActiveFocus(Qt.TabFocusReason)
+
+    contentItem: Column { // qmllint disable deferred-property-id
         BottomSheetTop {
             width: parent.width
             textScale: sheet.textScale
         }
 
         AyahListItemLayout {
+            id: copyEntry
             objectName: "copyEntry"
             width: parent.width
             label: qsTr("menu_copy")

@@ -10,6 +10,8 @@ AbstractButton {
     implicitWidth: 30
     implicitHeight: 30
     focusPolicy: Qt.StrongFocus
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     Accessible.name: qsTr("clear")
 
     background: Rectangle {

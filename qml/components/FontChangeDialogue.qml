@@ -65,6 +65,8 @@ Popup {
         Layout.fillWidth: true
         implicitHeight: 44
         focusPolicy: Qt.StrongFocus
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         Accessible.name: text
         onClicked: fontState.chooseScript(script)
         background: Rectangle {
@@ -132,6 +134,8 @@ Popup {
                 enabled: modelData.enabled
                 checked: modelData.selected
                 autoExclusive: false
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 Material.accent: sheet.colors.set2
                 onClicked: {
                     if (!fontState.chooseFont(modelData.family))

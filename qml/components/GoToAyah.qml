@@ -67,6 +67,8 @@ Dialog {
     focus: true
     padding: 16
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Typing a number works at once: the sura field has the keyboard.
+    onOpened: suraField.forceActiveFocus(Qt.TabFocusReason)
 
     background: Rectangle {
         color: dialog.colors.background

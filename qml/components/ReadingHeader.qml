@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Quran.Core
 
 // The app bar of the reading views: back, and on narrow windows a title that opens the
@@ -19,50 +20,67 @@ Rectangle {
     height: 56
     color: wide ? colors.headerBand : colors.appPrimary
 
-    MaterialIcon {
+    IconButton {
         id: back
         objectName: "backButton"
         anchors.left: parent.left
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        width: 40
-        height: 40
-        name: L10n.rightToLeft ? "arrow_forward" : "arrow_back"
-        color: bar.iconColor
-        TapHandler {
-            onTapped: bar.backRequested()
-        }
+        iconName: L10n.rightToLeft ? "arrow_forward" : "arrow_back"
+        iconColor: bar.iconColor
+        toolTip: qsTr("back")
+        shortcutText: "Esc"
+        onClicked: bar.backRequested()
     }
 
-    Row {
+    // The title opens the go-to dialog; in the Tab chain after Back.
+    AbstractButton {
+        id: titleButton
         objectName: "suraTitle"
         visible: !bar.wide
         anchors.left: back.right
-        anchors.leftMargin: 12
-        anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        width: Math.min(implicitWidth, bar.width - x - 12)
+        height: 40
+        focusPolicy: Qt.StrongFocus
+        hoverEnabled: true
+        leftPadding: 4
+        rightPadding: 4
+        Accessible.name: qsTr("menu_jump")
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        onClicked: bar.titleTapped()
 
-        Text {
-            objectName: "titleText"
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, parent.width - 28)
-            elide: Text.ElideRight
-            text: bar.title
-            color: "white"
-            font.pixelSize: 18 * bar.textScale
-            font.weight: Font.DemiBold
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("menu_jump") + " (Ctrl+G)"
+
+        background: Rectangle {
+            radius: 4
+            color: "transparent"
+            border.width: titleButton.visualFocus ? 2 : 0
+            border.color: "white"
         }
-        TintedIcon {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 24
-            height: 24
-            source: "qrc:/images/menu_down.svg"
-            color: "white"
-        }
-        TapHandler {
-            onTapped: bar.titleTapped()
+        contentItem: Row {
+            spacing: 4
+            Text {
+                objectName: "titleText"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, bar.width - back.width - 80)
+                elide: Text.ElideRight
+                text: bar.title
+                color: "white"
+                font.pixelSize: 18 * bar.textScale
+                font.weight: Font.DemiBold
+            }
+            TintedIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                source: "qrc:/images/menu_down.svg"
+                color: "white"
+            }
         }
     }
 }

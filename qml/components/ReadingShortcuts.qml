@@ -6,7 +6,8 @@ import Quran.Core
 // The keys of a reading view while it is the page on show: Ctrl+G opens the go-to
 // dialog; Up/Down and Page Up/Page Down scroll the list shown; Left/Right turn to the
 // neighbouring page (mirrored in a right-to-left interface, where the next page lies
-// to the left) while auto-scroll is off.
+// to the left) while auto-scroll is off. While the list has the keyboard's focus, Up and
+// Down are its own: they move from verse to verse.
 Item {
     id: keys
 
@@ -43,12 +44,12 @@ Item {
     }
     Shortcut {
         sequence: "Down"
-        enabled: keys.live
+        enabled: keys.live && !(keys.list && keys.list.activeFocus)
         onActivated: keys.scrollBy(60)
     }
     Shortcut {
         sequence: "Up"
-        enabled: keys.live
+        enabled: keys.live && !(keys.list && keys.list.activeFocus)
         onActivated: keys.scrollBy(-60)
     }
     // Qt 6.4's qmllint does not resolve StandardKey, QKeySequence's enumeration.

@@ -5,7 +5,8 @@ import Quran.Core
 
 // The list of suras or pages beside the text on wide windows. The selected row stands
 // out; after the first frame the list glides to it. A page list of the IndoPak script
-// starts at page 2, and switching to that script selects page 2.
+// starts at page 2, and switching to that script selects page 2. For the keyboard the
+// list is one stop of the Tab chain: Up and Down move through it, Enter opens the row.
 //
 //     SuraListLeftBar { type: "Sura"; selectedIndex: 1; onSelected: index => ... }
 Rectangle {
@@ -67,6 +68,21 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         model: bar.pages ? pageModel : suraModel
         ScrollBar.vertical: ScrollBar {}
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+
+        onActiveFocusChanged: if (activeFocus) currentIndex = bar.rowOf(bar.selectedIndex)
+        onCurrentIndexChanged: if (activeFocus) positionViewAtIndex(currentIndex, ListView.Contain)
+        // Up and Down are the list's while it has the keyboard, not the reading view's.
+        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Up || event.key === Qt.Key_Down
+        Keys.onPressed: event => {
+            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                return
+            const row = list.currentItem as ItemDelegate
+            if (row)
+                row.clicked()
+            event.accepted = true
+        }
 
         NumberAnimation {
             id: glide
@@ -84,14 +100,15 @@ Rectangle {
             readonly property bool current: itemIndex === bar.selectedIndex
 
             width: ListView.view.width
-            focusPolicy: Qt.StrongFocus
+            focusPolicy: Qt.NoFocus
+            readonly property bool keyFocus: row.ListView.isCurrentItem && list.activeFocus
             text: bar.pages ? model.pageLabel : model.numberText + "  " + model.name
             font.pixelSize: 14 * bar.textScale
             onClicked: bar.selected(itemIndex)
 
             background: Rectangle {
                 color: row.current ? bar.colors.set2 : bar.colors.background
-                border.width: row.visualFocus ? 2 : 0
+                border.width: row.keyFocus ? 2 : 0
                 border.color: bar.colors.appPrimary
             }
             contentItem: Text {

@@ -25,6 +25,8 @@ ItemDelegate {
     signal deleteRequested(int suraNumber)
 
     focusPolicy: Qt.StrongFocus
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     onClicked: tapped(suraNumber)
 
     // Its parts anchor to each other by id, so this contentItem is made at once rather
@@ -52,6 +54,8 @@ ItemDelegate {
                 objectName: "downloadButton"
                 visible: !row.downloading
                 Accessible.name: qsTr("download")
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 contentItem: MaterialIcon {
                     name: "file_download"
                     color: "#8F8F8F"
@@ -70,6 +74,8 @@ ItemDelegate {
                 objectName: "deleteButton"
                 visible: row.deletable
                 Accessible.name: qsTr("delete")
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 contentItem: MaterialIcon {
                     name: "delete"
                     color: row.colors.danger

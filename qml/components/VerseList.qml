@@ -24,6 +24,8 @@ Item {
     property var problems: []
     // Only the page on screen takes part in auto-scroll.
     property bool followsAutoScroll: true
+    // Only the page on screen is a stop of the Tab chain, not the pages built beside it.
+    property bool tabStop: true
     property color scrollbarColor: "#9e9e9e"
     property real textScale: 1
     // How much of the list's foot lies under controls drawn over it (the auto-scroll bar
@@ -32,11 +34,32 @@ Item {
     readonly property alias listView: list
 
     signal retryRequested
+    // Enter (or Space, or the menu key) on the verse the keyboard is on.
+    signal rowActivated(int row)
+
+    // The verse the keyboard is on while the list has the focus: Tab brings it to the
+    // first verse on screen, Up and Down move it and scroll it into view.
+    property int keyRow: -1
+    readonly property bool keyFocused: list.activeFocus && keyRow >= 0
     // The first row on screen.
     readonly property int firstVisibleRow: Math.max(0, list.indexAt(list.width / 2, list.contentY + 1))
 
     // How far the list can scroll, in whole pixels: the end auto-scroll runs to.
     readonly property int scrollExtent: list.count === 0 ? 0 : Math.max(0, Math.floor(list.contentHeight - list.height))
+
+    function rowOnScreen(row: int): bool {
+        const item = list.itemAtIndex(row)
+        return item !== null && item.y + item.height > list.contentY && item.y < list.contentY + list.height
+    }
+
+    function moveKeyRow(step: int) {
+        if (list.count === 0)
+            return
+        const row = Math.max(0, Math.min(list.count - 1, (keyRow < 0 ? firstVisibleRow : keyRow + step)))
+        scrollAnimation.stop()
+        keyRow = row
+        list.positionViewAtIndex(row, ListView.Contain)
+    }
 
     // Scrolls so the row's top meets the list's top, animated over duration ms.
     function scrollToRow(row: int, duration: int) {
@@ -211,6 +234,42 @@ Item {
             height: pane.bottomInset
         }
         // qmllint enable unqualified
+
+        // The list itself is the keyboard's stop in the Tab chain: the verse menu of the
+        // verse it is on (see keyRow), not one stop per verse built.
+        activeFocusOnTab: pane.tabStop
+        keyNavigationEnabled: false
+
+        onActiveFocusChanged: {
+            if (activeFocus && (pane.keyRow < 0 || pane.keyRow >= count || !pane.rowOnScreen(pane.keyRow)))
+                pane.keyRow = pane.firstVisibleRow
+        }
+        // A page scrolled by other keys or the mouse takes the keyboard's verse along.
+        onContentYChanged: {
+            if (activeFocus && pane.keyRow >= 0 && !pane.rowOnScreen(pane.keyRow))
+                pane.keyRow = pane.firstVisibleRow
+        }
+
+        Keys.onPressed: event => {
+            switch (event.key) {
+            case Qt.Key_Up:
+                pane.moveKeyRow(-1)
+                break
+            case Qt.Key_Down:
+                pane.moveKeyRow(1)
+                break
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
+            case Qt.Key_Space:
+            case Qt.Key_Menu:
+                if (pane.keyRow >= 0 && pane.keyRow < list.count)
+                    pane.rowActivated(pane.keyRow)
+                break
+            default:
+                return
+            }
+            event.accepted = true
+        }
     }
 
     // Long lists are crossed by dragging the arrow thumb rather than flicking.

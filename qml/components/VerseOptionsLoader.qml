@@ -14,10 +14,13 @@ Loader {
     property real textScale: 1
     property Notice notice: null
     readonly property bool opened: item ? (item as AyahOptionsSheet).opened : false
+    // Whatever had the keyboard when the sheet opened has it back when it closes.
+    property Item returnFocusTo: null
 
     function openFor(model: SuraVersesModel, row: int, sura: int, ayah: int) {
         verseModel = model
         loader.row = row
+        returnFocusTo = Window.activeFocusItem
         active = true
         const sheet = item as AyahOptionsSheet
         sheet.openFor(sura, ayah)
@@ -28,6 +31,11 @@ Loader {
     sourceComponent: AyahOptionsSheet {
         parent: Overlay.overlay
         textScale: loader.textScale
+        onClosed: {
+            if (loader.returnFocusTo)
+                loader.returnFocusTo.forceActiveFocus(Qt.PopupFocusReason)
+            loader.returnFocusTo = null
+        }
         onCopyRequested: {
             if (loader.verseModel && loader.verseModel.copyVerse(loader.row)) {
                 close()

@@ -2,12 +2,13 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // What the view tests of the reading screens need beyond the app's own invokables: the
 // recitation values that only the player sets, a request from a later start of the app,
-// and the clipboard.
+// the clipboard, and the Shortcut items a screen declares.
 class ReadingFixture : public QObject
 {
     Q_OBJECT
@@ -24,4 +25,7 @@ public:
     // on the profile sends ({sura, ayah, search, page, tajweed}).
     Q_INVOKABLE void requestLaunch(QObject *launchOptions, const QVariantMap &request);
     Q_INVOKABLE QString clipboardText() const;
+    // The key sequences of every Shortcut item in the object and item trees under root
+    // (popups included), in portable form ("Ctrl+G").
+    Q_INVOKABLE QStringList shortcutSequences(QObject *root) const;
 };

@@ -123,7 +123,41 @@ TestCase {
         fuzzyCompare(grid.contentY, top, 1)
 
         findChild(home, "segment0").forceActiveFocus()
-        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_PageDown)
         verify(grid.contentY > top)
+    }
+
+    // Arrow keys move the keyboard from card to card; the first arrow, pressed elsewhere
+    // on the page, brings it to the first card on screen.
+    function test_arrowKeysMoveBetweenCards_data() {
+        // Cards are counted from 0; columns is the grid's own.
+        return [
+            { tag: "from the segments", from: -1, key: Qt.Key_Down, to: c => 0 },
+            { tag: "right", from: 0, key: Qt.Key_Right, to: c => 1 },
+            { tag: "left at the first stays", from: 0, key: Qt.Key_Left, to: c => 0 },
+            { tag: "down a row", from: 1, key: Qt.Key_Down, to: c => 1 + c },
+            { tag: "up from the first row stays", from: 1, key: Qt.Key_Up, to: c => 1 },
+            { tag: "up a row", from: 10, key: Qt.Key_Up, to: c => 10 - c },
+            { tag: "right at the last stays", from: 113, key: Qt.Key_Right, to: c => 113 },
+            { tag: "down from the last row stays", from: 113, key: Qt.Key_Down, to: c => 113 },
+        ]
+    }
+    function test_arrowKeysMoveBetweenCards(data) {
+        const home = makeHome()
+        const grid = findChild(home, "suraGrid")
+        tryVerify(() => grid.activeFocus)
+        if (data.from < 0) {
+            findChild(home, "segment0").forceActiveFocus()
+        } else {
+            grid.positionViewAtIndex(data.from, GridView.Contain)
+            tryVerify(() => grid.itemAtIndex(data.from) !== null)
+            grid.itemAtIndex(data.from).forceActiveFocus(Qt.TabFocusReason)
+        }
+        keyClick(data.key)
+        const expected = data.to(grid.columns)
+        compare(grid.focusedCard, expected)
+        const card = grid.itemAtIndex(expected)
+        verify(card.activeFocus)
+        verify(card.y + card.height <= grid.contentY + grid.height + 1, "the card in focus is in view")
     }
 }

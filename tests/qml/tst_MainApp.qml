@@ -122,4 +122,52 @@ TestCase {
         const again = makeApp()
         compare(findChild(again, "settingsNotice").visible, false)
     }
+
+    Component {
+        id: shortcutList
+        KeyboardShortcuts {}
+    }
+
+    // F1 and Ctrl+/ open the list of shortcuts over any screen; Escape closes it.
+    function test_shortcutSheetOpensFromAnyScreen_data() {
+        return [
+            { tag: "F1 at home", keys: "F1", open: () => {} },
+            { tag: "Ctrl+/ in a verse list", keys: "Ctrl+/", open: () => Routes.openVerseList(1, 0) },
+        ]
+    }
+    function test_shortcutSheetOpensFromAnyScreen(data) {
+        const app = makeApp()
+        app.requestActivate()
+        tryVerify(() => app.active)
+        data.open()
+        tryCompare(app.stack, "busy", false)
+        const depth = app.stack.depth
+        keySequence(data.keys)
+        const loader = findChild(app, "shortcutSheetLoader")
+        tryVerify(() => loader.item && loader.item.opened)
+        verify(loader.item.contentItem.count > 10)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !loader.item.visible)
+        compare(app.stack.depth, depth, "Escape closed the sheet only")
+    }
+
+    // Every key a screen declares is on the sheet.
+    function test_theSheetListsEveryShortcutOfEveryScreen() {
+        const app = makeApp()
+        const listed = createTemporaryObject(shortcutList, testCase)
+        const check = where => {
+            const sequences = ReadingFixture.shortcutSequences(app)
+            verify(sequences.length > 3, where)
+            for (const sequence of sequences)
+                verify(listed.lists(sequence), sequence + " of " + where + " is on the shortcut sheet")
+        }
+        check("home")
+        Routes.openVerseList(35, 0)
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        check("the verse list")
+        Routes.back()
+        Routes.openPage(49)
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy && app.stack.currentItem.title !== "")
+        check("the page view")
+    }
 }

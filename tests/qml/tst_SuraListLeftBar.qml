@@ -85,4 +85,23 @@ TestCase {
         verify(L10n.setLanguage("ar"))
         compare(bar.list.itemAtIndex(1).text, "٢  " + qsTr("ar_sura_1"))
     }
+
+    // One Tab stop: the keyboard starts on the selected row, Up and Down move it (the
+    // row kept in view), Enter opens the row.
+    function test_keyboardMovesThroughTheListAndEnterOpens() {
+        const bar = makeBar("Sura", 40)
+        tryCompare(bar, "gliding", false, 2000)
+        bar.list.forceActiveFocus(Qt.TabFocusReason)
+        compare(bar.list.currentIndex, 40)
+        for (let i = 0; i < 12; ++i)
+            keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Up)
+        compare(bar.list.currentIndex, 51)
+        const row = bar.list.itemAtIndex(51)
+        verify(row.keyFocus)
+        verify(row.y >= bar.list.contentY - 1 && row.y + row.height <= bar.list.contentY + bar.list.height + 1)
+        keyClick(Qt.Key_Return)
+        compare(selected.count, 1)
+        compare(selected.signalArguments[0][0], 51)
+    }
 }

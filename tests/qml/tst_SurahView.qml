@@ -160,4 +160,37 @@ TestCase {
         const entry = verses.data(verses.index(1, 0), SuraVersesModel.TranslationsRole)[0]
         verify(entry.text.indexOf("font-weight: 700\">Lord</span>") > 0, entry.text)
     }
+
+    // With the list in focus the keyboard goes from verse to verse, each scrolled into
+    // view and marked on its menu button; a page scrolled away takes it along; Enter
+    // opens the menu of the verse it is on.
+    function test_keyboardGoesFromVerseToVerse() {
+        const view = openAt(1, 0)
+        const page = view.currentPage
+        const list = page.listView
+        list.forceActiveFocus(Qt.TabFocusReason)
+        compare(page.keyRow, 0)
+        for (let i = 0; i < 8; ++i)
+            keyClick(Qt.Key_Down)
+        compare(page.keyRow, 8)
+        const row = list.itemAtIndex(8)
+        verify(row.y + row.height <= list.contentY + list.height + 1 && row.y >= list.contentY - 1,
+               "the verse in focus is scrolled into view")
+        verify(findChild(row, "optionsButton").ringShown)
+        verify(!findChild(list.itemAtIndex(7), "optionsButton").ringShown)
+        keyClick(Qt.Key_Up)
+        compare(page.keyRow, 7)
+
+        keyClick(Qt.Key_PageDown)
+        keyClick(Qt.Key_PageDown)
+        tryVerify(() => page.keyRow > 8)
+        compare(page.keyRow, page.firstVisibleRow)
+
+        const ayah = page.keyRow + 1
+        keyClick(Qt.Key_Return)
+        tryCompare(view.optionsSheet, "opened", true)
+        compare(view.optionsSheet.item.ayah, ayah)
+        keyClick(Qt.Key_Escape)
+        tryCompare(view.optionsSheet, "opened", false)
+    }
 }

@@ -37,6 +37,8 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 focusPolicy: Qt.StrongFocus
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 Accessible.name: modelData.label
                 onClicked: bar.selected(modelData.index)
 

@@ -68,6 +68,8 @@ Rectangle {
                 width: 56
                 height: 48
                 focusPolicy: Qt.StrongFocus
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 Accessible.name: modelData.label
                 ToolTip.visible: hovered
                 ToolTip.text: modelData.label

@@ -102,6 +102,8 @@ Page {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             Accessible.name: qsTr("menu_jump")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             ToolTip.visible: hovered
             ToolTip.text: qsTr("menu_jump") + " (Ctrl+G)"
             ToolTip.delay: 600
@@ -223,6 +225,7 @@ Page {
                             Accessible.role: Accessible.PageTab
                             onClicked: listPage.chooseTab(index)
                             Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
                             TabItem {
                                 id: tabItem
                                 anchors.fill: parent
@@ -267,7 +270,7 @@ Page {
                 inset: suraGrid.gap / 2
                 metrics: tileMetrics
                 onClicked: homeNav.openSura(suraNumber)
-                onActiveFocusChanged: if (activeFocus) suraGrid.positionViewAtIndex(index, GridView.Contain)
+                onActiveFocusChanged: suraGrid.cardFocusChanged(index, activeFocus)
             }
             // qmllint enable unqualified
         }
@@ -295,7 +298,7 @@ Page {
                     textScale: listPage.textScale
                     arabicFamily: pageGrid.arabicFamily
                     onClicked: homeNav.openPage(page)
-                    onActiveFocusChanged: if (activeFocus) pageGrid.positionViewAtIndex(index, GridView.Contain)
+                    onActiveFocusChanged: pageGrid.cardFocusChanged(index, activeFocus)
                 }
 
                 BusyIndicator {

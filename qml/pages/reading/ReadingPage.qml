@@ -29,6 +29,8 @@ Item {
     // Loaded and scrolled to its verse.
     readonly property bool settled: pageState.settled
     readonly property alias listView: pane.listView
+    // The verse row the keyboard is on while the list has it (-1: none yet).
+    readonly property alias keyRow: pane.keyRow
     readonly property alias verses: verseModel
     readonly property AppColors colors: ThemeProvider.colors
     // The first verse row on screen (the verse a reader leaving the page was at).
@@ -71,7 +73,13 @@ Item {
         error: verseModel.error
         problems: verseModel.problems
         onRetryRequested: verseModel.retry()
+        onRowActivated: row => {
+            const entry = pane.listView.itemAtIndex(row)
+            if (entry)
+                page.optionsRequested(row, entry.sura, entry.ayah)
+        }
         followsAutoScroll: pageState.current
+        tabStop: pageState.current
         // Not appPrimary: that is the page's own colour in the dark themes.
         scrollbarColor: page.colors.set2
         textScale: page.textScale
@@ -156,6 +164,7 @@ Item {
                 translations: entry.translations
                 searchText: page.searchText
                 textScale: page.textScale
+                keyFocus: pane.keyFocused && pane.keyRow === entry.index
                 onOptionsRequested: page.optionsRequested(entry.index, entry.sura, entry.ayah)
             }
         }

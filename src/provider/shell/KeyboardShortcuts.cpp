@@ -1,0 +1,84 @@
+#include "provider/shell/KeyboardShortcuts.h"
+
+#include <QKeySequence>
+
+KeyboardShortcuts::KeyboardShortcuts(QObject *parent)
+    : QAbstractListModel(parent)
+{ }
+
+const QList<KeyboardShortcuts::Entry> &KeyboardShortcuts::entries()
+{
+    static const QList<Entry> all {
+        {"shortcuts_anywhere", {QStringLiteral("F1"), QStringLiteral("Ctrl+/")}, "shortcut_sheet"},
+        {"shortcuts_anywhere", {QStringLiteral("Ctrl+G")}, "shortcut_go_to"},
+        {"shortcuts_anywhere", {QStringLiteral("Esc")}, "shortcut_escape"},
+        {"shortcuts_anywhere", {QKeySequence(QKeySequence::Back).toString()}, "shortcut_back"},
+        {"shortcuts_anywhere", {QStringLiteral("Tab"), QStringLiteral("Shift+Tab")}, "shortcut_tab"},
+        {"shortcuts_anywhere", {QStringLiteral("Return"), QStringLiteral("Space")}, "shortcut_activate"},
+        {"shortcuts_home",
+         {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Down")},
+         "shortcut_home_arrows"},
+        {"shortcuts_home", {QStringLiteral("PgUp"), QStringLiteral("PgDown")}, "shortcut_scroll_screen"},
+        {"shortcuts_home", {QStringLiteral("Ctrl+Home"), QStringLiteral("Ctrl+End")}, "shortcut_home_ends"},
+        {"shortcuts_reading", {QStringLiteral("Up"), QStringLiteral("Down")}, "shortcut_reading_scroll"},
+        {"shortcuts_reading", {QStringLiteral("PgUp"), QStringLiteral("PgDown")}, "shortcut_scroll_screen"},
+        {"shortcuts_reading", {QStringLiteral("Left"), QStringLiteral("Right")}, "shortcut_turn_page"},
+        {"shortcuts_reading", {QStringLiteral("Return")}, "shortcut_verse_options"},
+        {"shortcuts_go_to", {QStringLiteral("Tab")}, "shortcut_go_to_fields"},
+        {"shortcuts_go_to", {QStringLiteral("Up"), QStringLiteral("Down")}, "shortcut_go_to_wheel"},
+        {"shortcuts_go_to", {QStringLiteral("Return")}, "shortcut_go_to_go"},
+    };
+    return all;
+}
+
+bool KeyboardShortcuts::lists(const QString &sequence)
+{
+    const QKeySequence wanted(sequence);
+    if (wanted.isEmpty())
+        return false;
+    for (const Entry &entry : entries()) {
+        for (const QString &listed : entry.sequences) {
+            if (QKeySequence(listed) == wanted)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString KeyboardShortcuts::displayText(const QStringList &sequences)
+{
+    QStringList shown;
+    for (const QString &sequence : sequences)
+        shown << QKeySequence(sequence).toString(QKeySequence::NativeText);
+    return shown.join(QStringLiteral(" / "));
+}
+
+int KeyboardShortcuts::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(entries().size());
+}
+
+QVariant KeyboardShortcuts::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Entry &entry = entries().at(index.row());
+    switch (role) {
+    case GroupKeyRole:
+        return QString::fromLatin1(entry.groupKey);
+    case KeysRole:
+        return displayText(entry.sequences);
+    case LabelKeyRole:
+        return QString::fromLatin1(entry.labelKey);
+    case StartsGroupRole:
+        return index.row() == 0 || qstrcmp(entries().at(index.row() - 1).groupKey, entry.groupKey) != 0;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> KeyboardShortcuts::roleNames() const
+{
+    return {
+        {GroupKeyRole, "groupKey"}, {KeysRole, "keys"}, {LabelKeyRole, "labelKey"}, {StartsGroupRole, "startsGroup"}};
+}
