@@ -136,7 +136,7 @@ TestCase {
             { tag: "right", from: 0, key: Qt.Key_Right, to: c => 1 },
             { tag: "left at the first stays", from: 0, key: Qt.Key_Left, to: c => 0 },
             { tag: "down a row", from: 1, key: Qt.Key_Down, to: c => 1 + c },
-            { tag: "up from the first row stays", from: 1, key: Qt.Key_Up, to: c => 1 },
+            { tag: "up from the first row stays", from: 0, key: Qt.Key_Up, to: c => 0 },
             { tag: "up a row", from: 10, key: Qt.Key_Up, to: c => 10 - c },
             { tag: "right at the last stays", from: 113, key: Qt.Key_Right, to: c => 113 },
             { tag: "down from the last row stays", from: 113, key: Qt.Key_Down, to: c => 113 },
