@@ -18,7 +18,7 @@ Rectangle {
     implicitHeight: 52
     color: tap.pressed || activeFocus ? Qt.rgba(0.5, 0.5, 0.5, 0.15) : "transparent"
     border.width: activeFocus ? 2 : 0
-    border.color: ThemeProvider.colors.appPrimary
+    border.color: ThemeProvider.colors.generalText
     activeFocusOnTab: true
     Accessible.role: Accessible.MenuItem
     Accessible.name: label

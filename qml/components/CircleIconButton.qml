@@ -18,7 +18,7 @@ AbstractButton {
         radius: width / 2
         color: "#E0E0E0"
         border.width: button.visualFocus ? 2 : 0
-        border.color: ThemeProvider.colors.appPrimary
+        border.color: ThemeProvider.colors.generalText
     }
     contentItem: MaterialIcon {
         name: "clear"

@@ -73,7 +73,7 @@ Popup {
             radius: 6
             color: scriptButton.chosen ? sheet.colors.set2 : "transparent"
             border.width: scriptButton.visualFocus ? 2 : 1
-            border.color: scriptButton.visualFocus ? sheet.colors.appPrimary
+            border.color: scriptButton.visualFocus ? sheet.colors.generalText
                                                    : scriptButton.chosen ? sheet.colors.set2 : sheet.colors.textFieldBorder
         }
         contentItem: Text {

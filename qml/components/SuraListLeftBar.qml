@@ -109,7 +109,7 @@ Rectangle {
             background: Rectangle {
                 color: row.current ? bar.colors.set2 : bar.colors.background
                 border.width: row.keyFocus ? 2 : 0
-                border.color: bar.colors.appPrimary
+                border.color: bar.colors.generalText
             }
             contentItem: Text {
                 text: row.text

@@ -21,7 +21,7 @@ AbstractButton {
         radius: height / 2
         color: chip.down ? chip.colors.cellOnHighlight : chip.colors.background
         border.width: chip.visualFocus ? 2 : 1
-        border.color: chip.visualFocus ? chip.colors.appPrimary : chip.colors.textFieldBorder
+        border.color: chip.visualFocus ? chip.colors.generalText : chip.colors.textFieldBorder
     }
     contentItem: Text {
         text: chip.text

@@ -239,7 +239,7 @@ Page {
                                 radius: height / 2
                                 color: "transparent"
                                 border.width: 2
-                                border.color: listPage.colors.appPrimary
+                                border.color: listPage.colors.generalText
                             }
                         }
                     }

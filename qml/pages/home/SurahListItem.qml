@@ -42,7 +42,7 @@ AbstractButton {
             color: item.colors.hoverTint
         }
         border.width: item.visualFocus ? 2 : 1
-        border.color: item.visualFocus ? item.colors.appPrimary : item.colors.textFieldBorder
+        border.color: item.visualFocus ? item.colors.generalText : item.colors.textFieldBorder
     }
 
     // Its parts anchor to each other by id, so this contentItem is made at once rather
