@@ -105,6 +105,8 @@ AbstractButton {
                     text: item.transliteration
                     color: item.colors.secondaryText
                     font: item.metrics.meaningFont
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
                 }

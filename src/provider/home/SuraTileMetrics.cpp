@@ -113,9 +113,16 @@ void SuraTileMetrics::measure()
         const double iconRoom = iconSize() + kIconGap;
         for (int row = 0; row < m_model->rowCount(); ++row) {
             const QModelIndex index = m_model->index(row, 0);
-            // Name and meaning share the room the row's own title leaves them.
-            const double text = std::max(lineWidth(names, index.data(nameRole).toString()),
-                                         iconRoom + lineWidth(meanings, index.data(meaningRole).toString()));
+            // Name and meaning share the room the row's own title leaves them. The name
+            // stays on one line; a long meaning may take a second, so the grid keeps two
+            // columns on middling windows rather than one of very wide tiles. Its longest
+            // word still fits, and no line is fuller than three fifths of it.
+            const QString meaning = index.data(meaningRole).toString();
+            double longestWord = 0;
+            for (const QString &word : meaning.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                longestWord = std::max(longestWord, lineWidth(meanings, word));
+            const double meaningRoom = iconRoom + std::max(longestWord, 0.6 * lineWidth(meanings, meaning));
+            const double text = std::max(lineWidth(names, index.data(nameRole).toString()), meaningRoom);
             widestRow = std::max(widestRow, text + lineWidth(titles, index.data(titleRole).toString()));
         }
     }
