@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Quran.Core
 
 // A line across the top of the window about the installation itself (content that is
@@ -34,7 +33,7 @@ Rectangle {
             font.pixelSize: 13
             wrapMode: Text.Wrap
         }
-        Button {
+        AppButton {
             id: dismiss
             objectName: "dismissContentBanner"
             anchors.verticalCenter: parent.verticalCenter

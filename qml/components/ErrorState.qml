@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Quran.Core
 
 // What a screen shows when its content could not be read: the reason in words and a
@@ -32,7 +31,7 @@ Column {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
     }
-    Button {
+    AppButton {
         objectName: "retryButton"
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("retry")

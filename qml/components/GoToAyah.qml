@@ -211,7 +211,7 @@ Dialog {
 
     footer: Item {
         implicitHeight: 56
-        Button {
+        AppButton {
             objectName: "goButton"
             anchors.verticalCenter: parent.verticalCenter
             anchors.horizontalCenter: goTo.hasCurrentVerse ? undefined : parent.horizontalCenter

@@ -108,4 +108,33 @@ TestCase {
         tryCompare(dialog, "visible", false)
         compare(done.count, 0)
     }
+
+    // The software scene graph draws no layer effects; the go button must still show its
+    // accent fill with a white label on it, not a white label on the dialog's white.
+    function test_theGoButtonIsDrawnWithTheSoftwareRenderer() {
+        const dialog = openDialog(-1, -1)
+        const go = findChild(dialog.footer, "goButton")
+        tryCompare(dialog, "opacity", 1) // the opening fade is over
+        // grabImage crops at an item's own x and y, so the whole overlay is grabbed and
+        // the button's pixels are found at its place in it.
+        const overlay = dialog.parent
+        waitForRendering(overlay)
+        const image = grabImage(overlay)
+        const pixel = (x, y) => {
+            const at = go.mapToItem(overlay, x, y)
+            return image.pixel(Math.round(at.x), Math.round(at.y))
+        }
+        const near = (c, d) => Math.abs(c.r - d.r) < 0.02 && Math.abs(c.g - d.g) < 0.02 && Math.abs(c.b - d.b) < 0.02
+        const accent = ThemeProvider.colors.set2
+        const fill = pixel(go.leftPadding / 2, go.height / 2)
+        verify(near(fill, accent), "the fill is " + fill + ", not the accent " + accent)
+        let label = 0
+        for (let x = go.leftPadding; x < go.width - go.rightPadding; ++x) {
+            for (let y = go.topPadding; y < go.height - go.bottomPadding; ++y) {
+                if (near(pixel(x, y), Qt.rgba(1, 1, 1, 1)))
+                    ++label
+            }
+        }
+        verify(label > 10, "the white label stands on the fill")
+    }
 }
