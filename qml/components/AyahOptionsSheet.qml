@@ -3,22 +3,34 @@ import QtQuick
 import QtQuick.Controls
 import Quran.Core
 
-// The options of a verse, opened from its three-dot button. Only copying is offered
-// here; playing a verse and bookmarking it arrive with the player and the library.
+// The options of a verse, opened from its three-dot button, under a title that names the
+// verse. Only copying is offered here; playing a verse and bookmarking it arrive with the
+// player and the library. Across a narrow window it spans the width; on a wider one it
+// keeps to a sheet's width, centred at the bottom.
 Drawer {
     id: sheet
 
     property int sura: 0
     property int ayah: 0
     property real textScale: 1
+    readonly property real maxWidth: 640
 
     signal copyRequested
 
+    objectName: "ayahOptionsSheet"
     edge: Qt.BottomEdge
     height: Math.max(implicitContentHeight + 24, parent ? parent.height * 0.25 : 0)
-    width: parent ? parent.width : 0
+    width: parent ? Math.min(parent.width, maxWidth) : 0
+    x: parent ? (parent.width - width) / 2 : 0
     modal: true
     dim: true
+
+    AyahOptionsState {
+        id: options
+        localization: L10n
+        sura: sheet.sura
+        ayah: sheet.ayah
+    }
 
     // Drawn without an elevation effect so the sheet also shows on the software scene graph.
     background: Rectangle {
@@ -42,7 +54,9 @@ Drawer {
 
     contentItem: Column {
         BottomSheetTop {
+            objectName: "ayahOptionsTitle"
             width: parent.width
+            title: options.title
             textScale: sheet.textScale
         }
 

@@ -20,6 +20,7 @@ TestCase {
     }
 
     function cleanup() {
+        testCase.width = 500
         ReadingFixture.setRecitedVerse(AudioProvider, 0, 0)
         ScrollProvider.endScrolling()
     }
@@ -127,5 +128,37 @@ TestCase {
         const verses = view.currentPage.verses
         const entry = verses.data(verses.index(1, 0), SuraVersesModel.TranslationsRole)[0]
         verify(entry.text.indexOf("font-weight: 700\">Lord</span>") > 0, entry.text)
+    }
+
+    // The verse options name their verse; across a narrow window the sheet spans it, on
+    // a wide one it keeps a sheet's width, centred at the bottom.
+    function test_theVerseOptionsNameTheVerseAndFitTheWindow_data() {
+        return [
+            { tag: "narrow", width: 500, spans: true },
+            { tag: "wide", width: 1200, spans: false }
+        ]
+    }
+
+    function test_theVerseOptionsNameTheVerseAndFitTheWindow(data) {
+        testCase.width = data.width
+        const view = openAt(1, 2, "", data.width)
+        const list = view.currentPage.listView
+        const row = view.currentPage.verses.rowForVerse(2, 3)
+        tryVerify(() => list.itemAtIndex(row) !== null)
+        mouseClick(findChild(list.itemAtIndex(row), "optionsButton"))
+        tryCompare(view.optionsSheet, "opened", true)
+        const sheet = view.optionsSheet.item
+        compare(findChild(sheet.contentItem, "ayahOptionsTitle").title, "Al-Baqarah : 3")
+        const overlay = sheet.parent
+        compare(overlay.width, data.width)
+        if (data.spans) {
+            compare(sheet.width, overlay.width)
+        } else {
+            compare(sheet.width, sheet.maxWidth)
+            compare(sheet.x, (overlay.width - sheet.width) / 2)
+        }
+        compare(sheet.y + sheet.height, overlay.height)
+        sheet.close()
+        tryCompare(view.optionsSheet, "opened", false)
     }
 }
