@@ -1,12 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Quran.Core
 
 // The options of a verse, opened from its three-dot button, under a title that names the
 // verse. Only copying is offered here; playing a verse and bookmarking it arrive with the
 // player and the library. Across a narrow window it spans the width; on a wider one it
-// keeps to a sheet's width, centred at the bottom.
+// keeps to a sheet's width and its content's height, centred at the bottom.
 Drawer {
     id: sheet
 
@@ -19,7 +20,10 @@ Drawer {
 
     objectName: "ayahOptionsSheet"
     edge: Qt.BottomEdge
-    height: Math.max(implicitContentHeight + 24, parent ? parent.height * 0.25 : 0)
+    // A narrow window's sheet rises at least a quarter of the way; a wider one's is as
+    // high as its content.
+    height: parent && parent.width <= maxWidth ? Math.max(implicitContentHeight + 24, parent.height * 0.25)
+                                               : implicitContentHeight + 24
     width: parent ? Math.min(parent.width, maxWidth) : 0
     x: parent ? (parent.width - width) / 2 : 0
     modal: true
@@ -30,6 +34,20 @@ Drawer {
         localization: L10n
         sura: sheet.sura
         ayah: sheet.ayah
+    }
+
+    // A drawer's dimmer covers only the strip along it (above it here), which would leave
+    // the window's sides bright beside a sheet narrower than the window; this one reaches
+    // over the whole window from wherever the drawer puts it.
+    Overlay.modal: Item {
+        id: dimmer
+        Rectangle {
+            x: -dimmer.x
+            y: -dimmer.y
+            width: dimmer.parent ? dimmer.parent.width : 0
+            height: dimmer.parent ? dimmer.parent.height : 0
+            color: sheet.Material.backgroundDimColor
+        }
     }
 
     // Drawn without an elevation effect so the sheet also shows on the software scene graph.
