@@ -20,6 +20,22 @@
 Q_IMPORT_QML_PLUGIN(Quran_UiPlugin)
 
 namespace {
+void nameApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("QuranReader"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QURAN_APP_VERSION));
+}
+
+// The command line as given, before any application object reads it.
+QStringList commandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 void printLine(const QString &line)
 {
     std::fprintf(stderr, "%s\n", qPrintable(line));
@@ -48,11 +64,20 @@ int handOver(SingleInstance &instance, const LaunchRequest &request)
 
 int main(int argc, char *argv[])
 {
+    // --help, --version and a mistyped option are answered on the terminal and exit: a
+    // QGuiApplication would first need a display, which a shell over ssh or a build
+    // script does not have.
+    if (LaunchArguments::needsNoWindow(commandLine(argc, argv))) {
+        const QCoreApplication app(argc, argv);
+        nameApplication();
+        LaunchArguments arguments;
+        arguments.process(LaunchArguments::withoutWindowSystemOptions(QCoreApplication::arguments()));
+        return 0; // not reached: process() exits
+    }
+
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
-    QGuiApplication::setApplicationName(QStringLiteral("QuranReader"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(QURAN_APP_VERSION));
+    nameApplication();
 
     LaunchArguments arguments;
     arguments.process(app);

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Starts the app under a private Xvfb display, waits, and saves a screenshot.
 # Usage: scripts/screenshot.sh out.png [seconds] [width]x[height] -- [app args]
+# Drawn with the software scene graph unless QT_QUICK_BACKEND says otherwise: it is what
+# a machine without a GPU (and Xvfb) gets, and it draws no layer effects, so whatever
+# depends on one shows up as missing.
 set -euo pipefail
+export QT_QUICK_BACKEND=${QT_QUICK_BACKEND-software}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-/tmp/quran.png}; wait=${2:-4}; size=${3:-1100x760}
 shift $(( $# >= 3 ? 3 : $# )); [ "${1:-}" = "--" ] && shift

@@ -1,25 +1,44 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Quran.Core
 
-// The options of a verse, opened from its three-dot button. Only copying is offered
-// here; playing a verse and bookmarking it arrive with the player and the library.
+// The options of a verse, opened from its three-dot button, under a title that names the
+// verse. Only copying is offered here; playing a verse and bookmarking it arrive with the
+// player and the library. Across a narrow window it spans the width; on a wider one it
+// keeps to a sheet's width and its content's height, centred at the bottom.
 Drawer {
     id: sheet
 
     property int sura: 0
     property int ayah: 0
     property real textScale: 1
+    readonly property real maxWidth: 640
 
     signal copyRequested
 
+    objectName: "ayahOptionsSheet"
     edge: Qt.BottomEdge
-    height: Math.max(implicitContentHeight + 24, parent ? parent.height * 0.25 : 0)
-    width: parent ? parent.width : 0
+    // A narrow window's sheet rises at least a quarter of the way; a wider one's is as
+    // high as its content.
+    height: parent && parent.width <= maxWidth ? Math.max(implicitContentHeight + 24, parent.height * 0.25)
+                                               : implicitContentHeight + 24
+    width: parent ? Math.min(parent.width, maxWidth) : 0
+    x: parent ? (parent.width - width) / 2 : 0
     modal: true
-    Overlay.modal: Scrim {}
+    // Over the whole window: a sheet may be narrower than the window.
+    Overlay.modal: Scrim {
+        wholeWindow: true
+    }
     dim: true
+
+    AyahOptionsState {
+        id: options
+        localization: L10n
+        sura: sheet.sura
+        ayah: sheet.ayah
+    }
 
     // Drawn without an elevation effect so the sheet also shows on the software scene graph.
     background: Rectangle {
@@ -46,7 +65,9 @@ Drawer {
 
     contentItem: Column { // qmllint disable deferred-property-id
         BottomSheetTop {
+            objectName: "ayahOptionsTitle"
             width: parent.width
+            title: options.title
             textScale: sheet.textScale
         }
 

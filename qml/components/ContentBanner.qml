@@ -35,7 +35,7 @@ Rectangle {
             font.pixelSize: 13
             wrapMode: Text.Wrap
         }
-        Button {
+        AppButton {
             id: dismiss
             objectName: "dismissContentBanner"
             anchors.verticalCenter: parent.verticalCenter

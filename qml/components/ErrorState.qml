@@ -35,7 +35,7 @@ Column {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
     }
-    Button {
+    AppButton {
         objectName: "retryButton"
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("retry")

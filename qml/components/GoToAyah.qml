@@ -6,7 +6,8 @@ import QtQuick.Layouts
 import Quran.Core
 
 // The go-to dialog: linked wheels (and number fields) for sura, ayah and, when opened
-// without a current verse, page. The rules that link them live in GoToAyahState.
+// without a current verse, page, turned by dragging, by the mouse wheel (a notch an entry)
+// or by clicking an entry. The rules that link them live in GoToAyahState.
 //
 //     GoToAyah { id: goTo; onDone: (sura, ayah, page) => ... }
 //     goTo.show(suraIndex, ayahIndex)   // or show(-1, -1) without a current verse
@@ -103,9 +104,12 @@ Dialog {
         font.pixelSize: 14 * dialog.textScale
         onAccepted: dialog.finish()
     }
+    // One entry of a wheel; clicking it chooses it, as turning it to the middle does.
     component WheelText: Text {
+        id: entry
         required property int index
         property real displacement: Tumbler.displacement
+        signal picked
         color: dialog.colors.generalText
         opacity: 1 - Math.min(1, Math.abs(displacement) / 3)
         font.pixelSize: (Math.abs(displacement) < 0.5 ? 16 : 14) * dialog.textScale
@@ -113,6 +117,20 @@ Dialog {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+        TapHandler {
+            onTapped: entry.picked()
+        }
+    }
+    // The mouse wheel over a wheel turns it a notch at a time through the state: left to
+    // the wheel's own view, it would scroll by pixels (sura) or not at all (the wrapping
+    // ayah and page wheels). Presses go through to the wheel and its entries.
+    component WheelTurner: MouseArea {
+        id: turner
+        signal turned(int angleDelta)
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.NoButton
+        onWheel: wheel => turner.turned(wheel.angleDelta.y)
     }
 
     // show() and the sync functions set the fields and wheels by id, so this contentItem
@@ -147,8 +165,12 @@ Dialog {
                 delegate: WheelText {
                     required property string nameWithNumber
                     text: nameWithNumber
+                    onPicked: goTo.chooseSura(index)
                 }
                 onCurrentIndexChanged: if (!dialog.syncing) goTo.chooseSura(currentIndex)
+                WheelTurner {
+                    onTurned: angleDelta => goTo.turnSura(angleDelta)
+                }
             }
         }
 
@@ -176,8 +198,12 @@ Dialog {
                 visibleItemCount: 7
                 delegate: WheelText {
                     text: goTo.number(index + 1)
+                    onPicked: goTo.chooseAyah(index)
                 }
                 onCurrentIndexChanged: if (!dialog.syncing) goTo.chooseAyah(currentIndex)
+                WheelTurner {
+                    onTurned: angleDelta => goTo.turnAyah(angleDelta)
+                }
             }
         }
 
@@ -206,15 +232,19 @@ Dialog {
                 visibleItemCount: 7
                 delegate: WheelText {
                     text: goTo.number(index + 1)
+                    onPicked: goTo.choosePage(index)
                 }
                 onCurrentIndexChanged: if (!dialog.syncing) goTo.choosePage(currentIndex)
+                WheelTurner {
+                    onTurned: angleDelta => goTo.turnPage(angleDelta)
+                }
             }
         }
     }
 
     footer: Item {
         implicitHeight: 56
-        Button {
+        AppButton {
             objectName: "goButton"
             anchors.verticalCenter: parent.verticalCenter
             anchors.horizontalCenter: goTo.hasCurrentVerse ? undefined : parent.horizontalCenter

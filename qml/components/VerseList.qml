@@ -201,7 +201,7 @@ Item {
                 font.pixelSize: 13
                 wrapMode: Text.Wrap
             }
-            Button {
+            AppButton {
                 id: retryProblems
                 objectName: "retryProblems"
                 anchors.verticalCenter: parent.verticalCenter

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 // A start of the app that is stopped when the test ends, whatever happened.
 class App
@@ -79,6 +81,57 @@ bool answers(const QString &channel)
     return socket.canReadLine() && socket.readLine().trimmed() == "ok";
 }
 } // namespace
+
+namespace {
+// A start that only answers on the terminal, with no display of any kind at hand.
+struct TerminalCase {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    const char *stdoutHas; // nullptr: stdout stays empty
+    const char *stderrHas;
+};
+
+void PrintTo(const TerminalCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class AnswersWithoutADisplay : public ::testing::TestWithParam<TerminalCase>
+{
+};
+} // namespace
+
+TEST_P(AnswersWithoutADisplay, AndExits)
+{
+    const TerminalCase &c = GetParam();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess app;
+    app.setProcessEnvironment(environment);
+    app.start(QStringLiteral(QURAN_APP_PATH), c.arguments);
+    ASSERT_TRUE(app.waitForFinished(30000));
+    const QString out = QString::fromUtf8(app.readAllStandardOutput());
+    const QString err = QString::fromUtf8(app.readAllStandardError());
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(app.exitCode(), c.exitCode) << err.toStdString();
+    if (c.stdoutHas)
+        EXPECT_TRUE(out.contains(QString::fromUtf8(c.stdoutHas))) << out.toStdString();
+    else
+        EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+    EXPECT_TRUE(err.contains(QString::fromUtf8(c.stderrHas))) << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnswersWithoutADisplay,
+    ::testing::Values(
+        TerminalCase {"Help", {QStringLiteral("--help")}, 0, "--sura <n>", ""},
+        TerminalCase {"HelpAll", {QStringLiteral("--help-all")}, 0, "--page <n>", ""},
+        TerminalCase {"Version", {QStringLiteral("--version")}, 0, "QuranReader " QURAN_APP_VERSION, ""},
+        TerminalCase {
+            "UnknownOption", {QStringLiteral("--surah"), QStringLiteral("3")}, 1, nullptr, "Unknown option 'surah'"}),
+    [](const ::testing::TestParamInfo<TerminalCase> &info) { return std::string(info.param.name); });
 
 TEST(App, SecondStartOnAProfileHandsOverItsRequestAndLeaves)
 {

@@ -20,6 +20,14 @@ TestCase {
             focus: true
         }
     }
+    Component {
+        id: mirroredHomeComponent
+        Home {
+            anchors.fill: parent
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+        }
+    }
 
     function makeHome() {
         testCase.width = 800
@@ -159,5 +167,37 @@ TestCase {
         const card = grid.itemAtIndex(expected)
         verify(card.activeFocus)
         verify(card.y + card.height <= grid.contentY + grid.height + 1, "the card in focus is in view")
+    }
+
+    // A destination's tooltip shows beside the rail, on the side of the content, level
+    // with it: it covers neither the rail nor the destinations next to it.
+    function test_railToolTipsStandBesideTheRail_data() {
+        return [
+            { tag: "left to right", component: homeComponent, mirrored: false },
+            { tag: "right to left", component: mirroredHomeComponent, mirrored: true }
+        ]
+    }
+
+    function test_railToolTipsStandBesideTheRail(data) {
+        testCase.width = 800
+        const home = createTemporaryObject(data.component, testCase)
+        const destination = findChild(home, "railDestination0")
+        tryVerify(() => destination.width > 0)
+        const rail = destination.parent.parent // the rail itself, past the Column
+        const railBox = rail.mapToItem(null, 0, 0, rail.width, rail.height)
+        // The offscreen platform asks for no hover effects; a desktop's mouse does.
+        destination.hoverEnabled = true
+        mouseMove(destination, destination.width / 2, destination.height / 2)
+        const tip = findChild(destination, "railToolTip0")
+        tryCompare(tip, "opened", true)
+        const box = tip.background.mapToItem(null, 0, 0, tip.background.width, tip.background.height)
+        if (data.mirrored)
+            verify(box.x + box.width <= railBox.x, "left of the rail")
+        else
+            verify(box.x >= railBox.x + railBox.width, "right of the rail")
+        const centre = destination.mapToItem(null, 0, destination.height / 2).y
+        fuzzyCompare(box.y + box.height / 2, centre, 1, "level with its destination")
+        mouseMove(home, home.width - 10, home.height - 10)
+        tryCompare(tip, "visible", false)
     }
 }

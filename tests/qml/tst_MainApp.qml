@@ -13,6 +13,21 @@ TestCase {
     when: windowShown
 
     Component {
+        id: failureParts
+        Column {
+            width: 400
+            ErrorState {
+                width: parent.width
+                message: "The verses could not be read."
+            }
+            ContentBanner {
+                width: parent.width
+                message: "The IndoPak script is not installed."
+            }
+        }
+    }
+
+    Component {
         id: secondary
         Item {
             signal closeRequested
@@ -169,5 +184,66 @@ TestCase {
         Routes.openPage(49)
         tryVerify(() => app.stack.depth === 2 && !app.stack.busy && app.stack.currentItem.title !== "")
         check("the page view")
+    }
+
+    // The visible items under the window's root, the frame and the overlay with its
+    // popups alike, that draw through a layer effect, which the software scene graph
+    // leaves out (and the item with it); objectNames met on the way go to seen.
+    function layeredItems(item, seen, found) {
+        if (!item.visible)
+            return
+        if (item.objectName.length > 0)
+            seen.push(item.objectName)
+        if (item.layer.enabled && item.layer.effect !== null) {
+            let owner = item
+            while (owner.parent && owner.objectName.length === 0)
+                owner = owner.parent
+            found.push(String(item) + " of " + String(item.parent) + " in " + (owner.objectName || String(owner)))
+        }
+        for (let i = 0; i < item.children.length; ++i)
+            layeredItems(item.children[i], seen, found)
+    }
+
+    function openReading(app, open) {
+        open()
+        tryCompare(app.stack, "depth", 2)
+        const view = app.stack.currentItem
+        tryVerify(() => view.currentPage !== null && view.currentPage.settled
+                  && view.currentPage.listView.count > 0, 30000)
+        return view
+    }
+
+    // Every screen and popup the reader can open today draws with every renderer.
+    function test_nothingOnShowDependsOnALayerEffect_data() {
+        return [
+            { tag: "home", shows: "railDestination0", open: app => {} },
+            { tag: "go-to dialog over home", shows: "goButton", open: app => {
+                app.stack.currentItem.openGoTo()
+                tryVerify(() => findChild(app.stack.currentItem, "goToDialog")?.opened ?? false)
+            } },
+            { tag: "verse list with the verse options", shows: "copyEntry", open: app => {
+                const view = openReading(app, () => Routes.openVerseList(1, 0))
+                view.optionsSheet.openFor(view.currentPage.verses, 0, 2, 1)
+                tryCompare(view.optionsSheet, "opened", true)
+            } },
+            { tag: "page view with the go-to dialog", shows: "goButton", open: app => {
+                const view = openReading(app, () => Routes.openPage(49))
+                view.openGoTo()
+                tryVerify(() => view.goTo.item !== null && view.goTo.item.opened)
+            } },
+            { tag: "failure and notice parts", shows: "retryButton", open: app => {
+                createTemporaryObject(failureParts, app.contentItem)
+            } }
+        ]
+    }
+
+    function test_nothingOnShowDependsOnALayerEffect(data) {
+        const app = makeApp()
+        data.open(app)
+        const seen = []
+        const found = []
+        layeredItems(app.contentItem.parent, seen, found)
+        verify(seen.indexOf(data.shows) >= 0, data.shows + " was reached")
+        compare(found, [])
     }
 }

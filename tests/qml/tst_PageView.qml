@@ -168,4 +168,34 @@ TestCase {
         tryVerify(() => view.goTo.item !== null && view.goTo.item.opened)
         view.goTo.item.close()
     }
+
+    // The go-to dialog of the page view starts at the first verse of the page on show,
+    // as a verse to go on from ("Done", no page wheel), not at the beginning.
+    function test_theGoToDialogStartsAtThePageShown_data() {
+        return [
+            { tag: "page 50 starts sura 3", page: 49, turns: 0, shown: 50, sura: 2, ayah: 0 },
+            { tag: "page 42 starts inside sura 2", page: 41, turns: 0, shown: 42, sura: 1, ayah: 252 },
+            { tag: "a page turned to starts at its own first verse", page: 49, turns: 1, shown: 51, sura: 2, ayah: 9 }
+        ]
+    }
+
+    function test_theGoToDialogStartsAtThePageShown(data) {
+        const view = openAt(data.page)
+        for (let i = 0; i < data.turns; ++i)
+            keyClick(Qt.Key_Right)
+        settledOn(view, data.shown)
+        keyClick(Qt.Key_G, Qt.ControlModifier)
+        tryVerify(() => view.goTo.item !== null && view.goTo.item.opened)
+        const dialog = view.goTo.item
+        verify(dialog.state.hasCurrentVerse)
+        compare(dialog.state.suraIndex, data.sura)
+        compare(dialog.state.ayahIndex, data.ayah)
+        compare(dialog.state.pageIndex, data.shown - 1)
+        compare(findChild(dialog.contentItem, "suraWheel").currentIndex, data.sura)
+        compare(findChild(dialog.contentItem, "ayahWheel").currentIndex, data.ayah)
+        compare(findChild(dialog.contentItem, "pageWheel").visible, false)
+        compare(findChild(dialog.footer, "goButton").text, "Done")
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+    }
 }

@@ -57,6 +57,6 @@ TestCase {
         tryCompare(popup, "opened", true)
         const found = scrims()
         compare(found.length, 1, "the modal is dimmed with the scrim")
-        compare(found[0].color, ThemeProvider.colors.scrim)
+        compare(found[0].dimColor, ThemeProvider.colors.scrim)
     }
 }

@@ -20,6 +20,7 @@ TestCase {
     }
 
     function cleanup() {
+        testCase.width = 500
         ReadingFixture.setRecitedVerse(AudioProvider, 0, 0)
         ScrollProvider.endScrolling()
     }
@@ -191,6 +192,50 @@ TestCase {
         tryCompare(view.optionsSheet, "opened", true)
         compare(view.optionsSheet.item.ayah, ayah)
         keyClick(Qt.Key_Escape)
+        tryCompare(view.optionsSheet, "opened", false)
+    }
+
+    // The verse options name their verse; across a narrow window the sheet spans it, on
+    // a wide one it keeps a sheet's width and its content's height, centred at the
+    // bottom. The whole window is dimmed behind it either way.
+    function test_theVerseOptionsNameTheVerseAndFitTheWindow_data() {
+        return [
+            { tag: "narrow", width: 500, spans: true },
+            { tag: "wide", width: 1200, spans: false }
+        ]
+    }
+
+    function test_theVerseOptionsNameTheVerseAndFitTheWindow(data) {
+        testCase.width = data.width
+        const view = openAt(1, 2, "", data.width)
+        const list = view.currentPage.listView
+        const row = view.currentPage.verses.rowForVerse(2, 3)
+        tryVerify(() => list.itemAtIndex(row) !== null)
+        // The window's corner lies beside a narrower sheet; it is dimmed all the same.
+        const corner = () => grabImage(testCase).pixel(4, 4)
+        waitForRendering(testCase)
+        const bright = corner()
+        // The list glides to the verse it opened at; the button is clicked where it lands.
+        tryCompare(view.currentPage, "firstVisibleRow", row)
+        mouseClick(findChild(list.itemAtIndex(row), "optionsButton"))
+        tryCompare(view.optionsSheet, "opened", true)
+        waitForRendering(testCase)
+        const dimmed = corner()
+        verify(dimmed.r + dimmed.g + dimmed.b < bright.r + bright.g + bright.b - 0.3,
+               "the corner went from " + bright + " to " + dimmed)
+        const sheet = view.optionsSheet.item
+        compare(findChild(sheet.contentItem, "ayahOptionsTitle").title, "Al-Baqarah : 3")
+        const overlay = sheet.parent
+        compare(overlay.width, data.width)
+        if (data.spans) {
+            compare(sheet.width, overlay.width)
+        } else {
+            compare(sheet.width, sheet.maxWidth)
+            compare(sheet.x, (overlay.width - sheet.width) / 2)
+            verify(sheet.height < overlay.height / 4, "no taller than its content")
+        }
+        compare(sheet.y + sheet.height, overlay.height)
+        sheet.close()
         tryCompare(view.optionsSheet, "opened", false)
     }
 }

@@ -14,6 +14,9 @@ Rectangle {
     required property var destinations
     required property int currentIndex
     readonly property AppColors colors: ThemeProvider.colors
+    readonly property real destinationWidth: 56
+    // From a destination's edge to a little past the rail's.
+    readonly property real toolTipOffset: (width - destinationWidth) / 2 + 8
 
     signal selected(int index)
 
@@ -65,16 +68,24 @@ Rectangle {
 
                 objectName: "railDestination" + modelData.index
                 visible: modelData.available
-                width: 56
+                width: rail.destinationWidth
                 height: 48
                 focusPolicy: Qt.StrongFocus
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 Accessible.name: modelData.label
-                ToolTip.visible: hovered
-                ToolTip.text: modelData.label
-                ToolTip.delay: 600
                 onClicked: rail.selected(modelData.index)
+
+                // Beside the rail on its trailing side, level with the destination: the
+                // style's place above it would cover the destination before.
+                ToolTip {
+                    objectName: "railToolTip" + destination.modelData.index
+                    visible: destination.hovered
+                    delay: 600
+                    text: destination.modelData.label
+                    x: destination.mirrored ? -width - rail.toolTipOffset : destination.width + rail.toolTipOffset
+                    y: (destination.height - height) / 2
+                }
 
                 Rectangle {
                     anchors.centerIn: parent

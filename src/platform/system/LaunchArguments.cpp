@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 // A whole decimal number, or -1: every option here counts from 1.
@@ -13,6 +14,31 @@ int number(const QString &text)
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok ? value : -1;
+}
+
+// The options QGuiApplication and the xcb platform plugin read and remove from the
+// command line, with one dash or two (and the QML debugger's "-qmljsdebugger=...");
+// these take the next argument as their value.
+constexpr std::array kWindowSystemOptionsWithValue {QLatin1String("platform"),
+                                                    QLatin1String("platformpluginpath"),
+                                                    QLatin1String("platformtheme"),
+                                                    QLatin1String("plugin"),
+                                                    QLatin1String("qwindowgeometry"),
+                                                    QLatin1String("qwindowtitle"),
+                                                    QLatin1String("qwindowicon"),
+                                                    QLatin1String("geometry"),
+                                                    QLatin1String("title"),
+                                                    QLatin1String("icon"),
+                                                    QLatin1String("session"),
+                                                    QLatin1String("display"),
+                                                    QLatin1String("name"),
+                                                    QLatin1String("visual")};
+constexpr std::array kWindowSystemFlags {QLatin1String("reverse"), QLatin1String("testability"),
+                                         QLatin1String("nograb"), QLatin1String("dograb")};
+
+template<typename Names> bool isOneOf(const QString &name, const Names &names)
+{
+    return std::any_of(names.begin(), names.end(), [&name](QLatin1String n) { return name == n; });
 }
 } // namespace
 
@@ -45,6 +71,40 @@ void LaunchArguments::process(const QCoreApplication &app)
 {
     m_parser.process(app);
     read();
+}
+
+void LaunchArguments::process(const QStringList &arguments)
+{
+    m_parser.process(arguments);
+    read();
+}
+
+bool LaunchArguments::needsNoWindow(const QStringList &arguments)
+{
+    LaunchArguments probe;
+    if (!probe.m_parser.parse(withoutWindowSystemOptions(arguments)))
+        return true;
+    return probe.m_parser.isSet(QStringLiteral("help")) || probe.m_parser.isSet(QStringLiteral("help-all"))
+        || probe.m_parser.isSet(QStringLiteral("version"));
+}
+
+QStringList LaunchArguments::withoutWindowSystemOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    kept.reserve(arguments.size());
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (i == 0 || !argument.startsWith(u'-')) {
+            kept << argument;
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (isOneOf(name, kWindowSystemOptionsWithValue))
+            ++i; // and its value
+        else if (!isOneOf(name, kWindowSystemFlags) && !name.startsWith(QLatin1String("qmljsdebugger=")))
+            kept << argument;
+    }
+    return kept;
 }
 
 bool LaunchArguments::parse(const QStringList &arguments)

@@ -27,6 +27,18 @@ public:
     // The running app's arguments: --help and --version print and exit, as does an
     // unknown option (with its error).
     void process(const QCoreApplication &app);
+    // The same over a command line of its own (starting with the program name).
+    void process(const QStringList &arguments);
+
+    // True when the command line is answered on the terminal alone: --help, --help-all,
+    // --version or an option the app does not know. Such a start needs no window, so it
+    // must not need a display either; the caller answers it with a QCoreApplication
+    // before any QGuiApplication exists.
+    [[nodiscard]] static bool needsNoWindow(const QStringList &arguments);
+    // The command line without the options that a QGuiApplication and its platform
+    // plugin take off it for themselves ("-platform offscreen", "-reverse", ...), as
+    // the parser sees it once a QGuiApplication is made.
+    [[nodiscard]] static QStringList withoutWindowSystemOptions(const QStringList &arguments);
     // arguments start with the program name; false on an unknown option (errorText()).
     bool parse(const QStringList &arguments);
     [[nodiscard]] QString errorText() const { return m_parser.errorText(); }

@@ -31,6 +31,7 @@ int GoToAyahState::pageCount() const
 
 void GoToAyahState::reset(int suraIndex, int ayahIndex)
 {
+    m_turned = {};
     m_hasCurrentVerse = suraIndex >= 0 && suraIndex < SuraList::kSuraCount;
     if (!m_hasCurrentVerse) {
         update(0, 0, 0);
@@ -81,6 +82,48 @@ void GoToAyahState::choosePage(int pageIndex)
         return;
     const SuraAyah first = QuranInfo::getSuraAyahStartOfPage(m_dataProvider->quranData(), pageIndex + 1);
     update(first.sura - 1, std::max(first.ayah, 1) - 1, pageIndex);
+}
+
+void GoToAyahState::turnSura(int angleDelta)
+{
+    const int count = notches(SuraWheel, angleDelta);
+    if (count != 0)
+        chooseSura(stepped(m_sura, count, SuraList::kSuraCount, false));
+}
+
+void GoToAyahState::turnAyah(int angleDelta)
+{
+    const int count = notches(AyahWheel, angleDelta);
+    if (count != 0)
+        chooseAyah(stepped(m_ayah, count, ayahCount(), true));
+}
+
+void GoToAyahState::turnPage(int angleDelta)
+{
+    const int count = notches(PageWheel, angleDelta);
+    if (count != 0 && pageCount() > 0)
+        choosePage(stepped(m_page, count, pageCount(), true));
+}
+
+int GoToAyahState::notches(Wheel wheel, int angleDelta)
+{
+    int &turned = m_turned[wheel];
+    if ((turned < 0 && angleDelta > 0) || (turned > 0 && angleDelta < 0))
+        turned = 0;
+    turned += angleDelta;
+    const int whole = turned / kNotch; // towards zero: the rest stays for the next delta
+    turned -= whole * kNotch;
+    return -whole;
+}
+
+int GoToAyahState::stepped(int index, int count, int size, bool wrap)
+{
+    if (size <= 0)
+        return index;
+    if (!wrap)
+        return std::clamp(index + count, 0, size - 1);
+    const int moved = (index + count) % size;
+    return moved < 0 ? moved + size : moved;
 }
 
 QString GoToAyahState::enterSura(const QString &text)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
+
 class DataProvider;
 
 // The go-to dialog's three linked choices: sura, ayah and page, all from 0, over the page
@@ -58,6 +60,15 @@ public:
     Q_INVOKABLE void chooseAyah(int ayahIndex);
     Q_INVOKABLE void choosePage(int pageIndex);
 
+    // The mouse wheel turned over a wheel by angleDelta, in eighths of a degree as Qt
+    // reports it: every whole notch (120) moves the choice one entry, to the next one
+    // when turned down (a negative delta). A touchpad's smaller deltas add up to a notch;
+    // turning back drops what had added up the other way. The sura wheel stops at its
+    // ends, the ayah and page wheels wrap round as they do when dragged.
+    Q_INVOKABLE void turnSura(int angleDelta);
+    Q_INVOKABLE void turnAyah(int angleDelta);
+    Q_INVOKABLE void turnPage(int angleDelta);
+
     // A number field edited: returns the text the field should show. Only digits are
     // kept; a number in range chooses it, one out of range chooses the first entry and
     // the field shows "1"; a field without digits changes nothing.
@@ -77,6 +88,13 @@ Q_SIGNALS:
     void resetDone();
 
 private:
+    enum Wheel { SuraWheel, AyahWheel, PageWheel, WheelCount };
+    static constexpr int kNotch = 120;
+
+    // The whole notches the delta completes on the wheel (positive: towards the next entry).
+    int notches(Wheel wheel, int angleDelta);
+    // The index count entries on from index: kept within 0..size-1, or wrapped round.
+    [[nodiscard]] static int stepped(int index, int count, int size, bool wrap);
     // Sets the three values and signals the ones that changed, after all are set, so a
     // view reacting to one signal reads a consistent state.
     void update(int sura, int ayah, int page);
@@ -89,4 +107,6 @@ private:
     int m_ayah = 0;
     int m_page = 0;
     bool m_hasCurrentVerse = false;
+    // What the wheel's deltas added up to short of a notch.
+    std::array<int, WheelCount> m_turned {};
 };

@@ -50,6 +50,11 @@ QString QuranInfo::getSuraPageTitle(const Localization *l10n, int sura, int page
         {{QLatin1String("sura"), getSurahName(l10n, sura)}, {QLatin1String("page"), getLocalisedString(l10n, page)}});
 }
 
+QString QuranInfo::getSuraAyahTitle(const Localization *l10n, int sura, int ayah)
+{
+    return getSurahName(l10n, sura) + QLatin1String(" : ") + getLocalisedString(l10n, ayah);
+}
+
 int QuranInfo::getPageFromSuraAndAyah(const QuranData &quranData, int sura, int ayah)
 {
     if (ayah == 0)

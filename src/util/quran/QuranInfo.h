@@ -43,6 +43,9 @@ public:
     // The title of a mushaf page: the name of its first verse's sura and the page number
     // in the language's digits, in the language's order ("Al-Baqarah, Page 42").
     [[nodiscard]] static QString getSuraPageTitle(const Localization *l10n, int sura, int page);
+    // A verse named by its sura's name and its number in the language's digits
+    // ("Al-Baqarah : 255"); the neutral colon lets either direction read it in order.
+    [[nodiscard]] static QString getSuraAyahTitle(const Localization *l10n, int sura, int ayah);
 
     // The page that holds the verse, or -1. Ayah 0 stands for the sura's first verse;
     // the ayah is only checked against the longest sura, not this sura's own count.

@@ -13,7 +13,12 @@ QString Util::buildCopyText(int sura, int ayah, const QString &arabicText,
     QString text = QStringLiteral("Al-Quran %1:%2\n\n").arg(sura).arg(ayah) + arabicText;
     for (const auto &[title, body] : translations)
         text += QStringLiteral("\n\n\n") + title + QStringLiteral("\n\n") + body;
-    text += QStringLiteral("\n\nGet Quran App: ") + appPageUrl + QStringLiteral("\n#OrvaneApps");
+    text += QStringLiteral("\n\n");
+    // Without an address of the app page (none is configured) the invitation would end
+    // in nothing, so it is left out; the tag stays.
+    if (!appPageUrl.trimmed().isEmpty())
+        text += QStringLiteral("Get Quran App: ") + appPageUrl + QStringLiteral("\n");
+    text += QStringLiteral("#OrvaneApps");
     return text;
 }
 

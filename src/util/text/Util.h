@@ -18,7 +18,8 @@ class Util
 {
 public:
     // The copied text of a verse: header, Arabic text, each translation as
-    // (title, text) in the given order, then the share footer with the app page address.
+    // (title, text) in the given order, then the share footer: the app page address when
+    // there is one, and the tag.
     [[nodiscard]] static QString buildCopyText(int sura, int ayah, const QString &arabicText,
                                                const QList<QPair<QString, QString>> &translations,
                                                const QString &appPageUrl);

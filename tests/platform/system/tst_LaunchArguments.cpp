@@ -110,3 +110,54 @@ TEST(LaunchArguments, ReadsTheProfileAndRefusesUnknownOptions)
     EXPECT_FALSE(unknown.parse(args({"quran-reader", "--surah", "3"})));
     EXPECT_TRUE(unknown.errorText().contains(QStringLiteral("surah"))) << unknown.errorText().toStdString();
 }
+
+namespace {
+struct WindowCase {
+    const char *name;
+    QStringList arguments;
+    bool needsNoWindow;
+};
+
+void PrintTo(const WindowCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class NeedsNoWindow : public ::testing::TestWithParam<WindowCase>
+{
+};
+} // namespace
+
+// What is answered on the terminal is told apart before any window system is touched;
+// the options Qt's window system takes for itself are neither unknown nor ours.
+TEST_P(NeedsNoWindow, AnswersOnTheTerminalAlone)
+{
+    const WindowCase &c = GetParam();
+    EXPECT_EQ(LaunchArguments::needsNoWindow(args({"quran-reader"}) + c.arguments), c.needsNoWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NeedsNoWindow,
+    ::testing::Values(WindowCase {"Nothing", {}, false}, WindowCase {"Help", args({"--help"}), true},
+                      WindowCase {"HelpShort", args({"-h"}), true}, WindowCase {"HelpAll", args({"--help-all"}), true},
+                      WindowCase {"Version", args({"--version"}), true},
+                      WindowCase {"VersionShort", args({"-v"}), true},
+                      WindowCase {"HelpAfterAReading", args({"--sura", "2", "--help"}), true},
+                      WindowCase {"UnknownOption", args({"--surah", "3"}), true},
+                      WindowCase {"Reading", args({"--profile", "/tmp/p", "--page", "50"}), false},
+                      WindowCase {"UnusableValue", args({"--sura", "0"}), false},
+                      // "-reverse" read as short options would hold -v; "-platform" -p.
+                      WindowCase {"WindowSystemOptions",
+                                  args({"-platform", "offscreen", "-reverse", "--qwindowtitle", "Reader",
+                                        "-qmljsdebugger=port:1234", "--sura", "2"}),
+                                  false},
+                      WindowCase {"HelpBesideWindowSystemOptions", args({"-platform", "offscreen", "--help"}), true}),
+    [](const ::testing::TestParamInfo<WindowCase> &info) { return std::string(info.param.name); });
+
+TEST(LaunchArguments, LeavesTheWindowSystemOptionsToQt)
+{
+    EXPECT_EQ(
+        LaunchArguments::withoutWindowSystemOptions(args({"quran-reader", "-platform", "xcb", "--sura", "2", "-reverse",
+                                                          "-display", ":1", "--tajweed", "--platformtheme", "gtk3"})),
+        args({"quran-reader", "--sura", "2", "--tajweed"}));
+}

@@ -161,6 +161,84 @@ INSTANTIATE_TEST_SUITE_P(Fields, GoToAyahEntry,
                                            Entry {"huge_number", Entry::Page, u"99999999999999999999", u"1", 0, 0, 0}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The mouse wheel turned over one of the wheels: the deltas in the order they came, from
+// a dialog opened at a verse (or at the beginning when -1), and where the choices end up.
+struct Turn {
+    const char *name;
+    int startSura, startAyah;
+    enum Wheel { Sura, Ayah, Page } wheel;
+    QList<int> deltas;
+    int sura, ayah, page;
+};
+
+void PrintTo(const Turn &turn, std::ostream *out)
+{
+    *out << turn.name;
+}
+
+class GoToAyahTurn : public ::testing::TestWithParam<Turn>
+{
+protected:
+    void SetUp() override { state.setDataProvider(&content.data); }
+
+    Content content;
+    GoToAyahState state;
+};
+
+TEST_P(GoToAyahTurn, MovesOneEntryPerNotch)
+{
+    const Turn &turn = GetParam();
+    state.reset(turn.startSura, turn.startAyah);
+    for (const int delta : turn.deltas) {
+        switch (turn.wheel) {
+        case Turn::Sura:
+            state.turnSura(delta);
+            break;
+        case Turn::Ayah:
+            state.turnAyah(delta);
+            break;
+        case Turn::Page:
+            state.turnPage(delta);
+            break;
+        }
+    }
+    EXPECT_EQ(state.suraIndex(), turn.sura);
+    EXPECT_EQ(state.ayahIndex(), turn.ayah);
+    EXPECT_EQ(state.pageIndex(), turn.page);
+}
+
+// Madani: 2:1..2:5 are on page 2; page 50 ends sura 2 and starts sura 3, so it stays when
+// sura 2 is chosen from 3:5; the last page, 604, starts at 112:1.
+INSTANTIATE_TEST_SUITE_P(
+    Notches, GoToAyahTurn,
+    ::testing::Values(Turn {"sura_down_is_the_next_sura", -1, -1, Turn::Sura, {-120}, 1, 0, 1},
+                      Turn {"sura_up_is_the_one_before", 2, 4, Turn::Sura, {120}, 1, 0, 49},
+                      Turn {"sura_stops_at_the_first", -1, -1, Turn::Sura, {120}, 0, 0, 0},
+                      Turn {"sura_stops_at_the_last", 113, 0, Turn::Sura, {-120}, 113, 0, 603},
+                      Turn {"ayah_down_is_the_next_ayah", 1, 0, Turn::Ayah, {-120}, 1, 1, 1},
+                      Turn {"ayah_up_wraps_to_the_last", 0, 0, Turn::Ayah, {120}, 0, 6, 0},
+                      Turn {"ayah_down_wraps_to_the_first", 0, 6, Turn::Ayah, {-120}, 0, 0, 0},
+                      Turn {"page_down_is_the_next_page", -1, -1, Turn::Page, {-120}, 1, 0, 1},
+                      Turn {"page_up_wraps_to_the_last", -1, -1, Turn::Page, {120}, 111, 0, 603},
+                      Turn {"a_fast_spin_moves_a_notch_each", 1, 0, Turn::Ayah, {-360}, 1, 3, 1},
+                      Turn {"touchpad_deltas_add_up_to_a_notch", 1, 0, Turn::Ayah, {-40, -40, -40}, 1, 1, 1},
+                      Turn {"less_than_a_notch_moves_nothing", 1, 0, Turn::Ayah, {-40, -40}, 1, 0, 1},
+                      Turn {"the_rest_carries_over", 1, 0, Turn::Ayah, {-100, -100, -100}, 1, 2, 1},
+                      Turn {"turning_back_drops_the_rest", 1, 0, Turn::Ayah, {-100, 40, -100}, 1, 0, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(GoToAyahState, OpeningAgainDropsAHalfTurnedNotch)
+{
+    Content content;
+    GoToAyahState state;
+    state.setDataProvider(&content.data);
+    state.reset(1, 0);
+    state.turnAyah(-100);
+    state.reset(1, 0);
+    state.turnAyah(-100);
+    EXPECT_EQ(state.ayahIndex(), 0);
+}
+
 TEST(GoToAyahState, StartsAtTheGivenVerseOrAtTheBeginning)
 {
     Content content;

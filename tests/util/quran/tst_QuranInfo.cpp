@@ -272,6 +272,14 @@ TEST_F(Names, PageTitleFollowsTheLanguagesWordsAndDigits)
     EXPECT_EQ(QuranInfo::getSuraPageTitle(nullptr, 2, 42), QStringLiteral("sura_page_title"));
 }
 
+TEST_F(Names, VerseTitleFollowsTheLanguagesNamesAndDigits)
+{
+    EXPECT_EQ(QuranInfo::getSuraAyahTitle(&m_l10n, 2, 255), QStringLiteral("Al-Baqarah : 255"));
+    m_l10n.setLanguage(QStringLiteral("ar"));
+    EXPECT_EQ(QuranInfo::getSuraAyahTitle(&m_l10n, 2, 255), QStringLiteral("البقرة : ٢٥٥"));
+    EXPECT_EQ(QuranInfo::getSuraAyahTitle(nullptr, 1, 7), QStringLiteral("ar_sura_0 : 7"));
+}
+
 TEST_F(Names, WithoutALocalisationANameIsItsKeyAndDigitsAreAscii)
 {
     EXPECT_EQ(QuranInfo::getSurahName(nullptr, 1), QStringLiteral("ar_sura_0"));

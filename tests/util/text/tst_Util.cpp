@@ -87,23 +87,75 @@ TEST(TimeUtil, CurrentTimeIsWholeSecondsSince1970)
     EXPECT_LE(now, QDateTime::currentMSecsSinceEpoch() / 1000);
 }
 
-TEST(Util, CopyTextWithoutTranslations)
+namespace {
+struct CopyCase {
+    const char *label;
+    int sura, ayah;
+    QString arabic;
+    QList<QPair<QString, QString>> translations;
+    QString appPageUrl;
+    QString expected;
+};
+
+[[maybe_unused]] void PrintTo(const CopyCase &c, std::ostream *out)
 {
-    EXPECT_EQ(Util::buildCopyText(1, 1, QStringLiteral("بِسْمِ ٱللَّهِ"), {}, QStringLiteral("https://maker.example/q")),
-              QStringLiteral("Al-Quran 1:1\n\nبِسْمِ ٱللَّهِ\n\nGet Quran App: https://maker.example/q\n#OrvaneApps"));
+    *out << c.label;
 }
 
-TEST(Util, CopyTextWithTranslationsInOrder)
+class CopyText : public ::testing::TestWithParam<CopyCase>
 {
-    const QList<QPair<QString, QString>> translations {
-        {QStringLiteral("Sahih International"), QStringLiteral("In the name")},
-        {QStringLiteral("Yusuf Ali"), QStringLiteral("In the Name")}};
-    EXPECT_EQ(Util::buildCopyText(2, 255, QStringLiteral("ٱللَّهُ"), translations, QStringLiteral("https://m.example")),
-              QStringLiteral("Al-Quran 2:255\n\nٱللَّهُ"
-                             "\n\n\nSahih International\n\nIn the name"
-                             "\n\n\nYusuf Ali\n\nIn the Name"
-                             "\n\nGet Quran App: https://m.example\n#OrvaneApps"));
+};
+
+const QList<QPair<QString, QString>> kTwoTranslations {
+    {QStringLiteral("Sahih International"), QStringLiteral("In the name")},
+    {QStringLiteral("Yusuf Ali"), QStringLiteral("In the Name")}};
+} // namespace
+
+// Header, Arabic text, translations in their order and the footer; without an app page
+// address the footer keeps only its tag, rather than inviting to an address that is not there.
+TEST_P(CopyText, BuildsTheSharedText)
+{
+    const CopyCase &c = GetParam();
+    EXPECT_EQ(Util::buildCopyText(c.sura, c.ayah, c.arabic, c.translations, c.appPageUrl), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CopyText,
+    ::testing::Values(
+        CopyCase {"WithoutTranslations",
+                  1,
+                  1,
+                  QStringLiteral("بِسْمِ ٱللَّهِ"),
+                  {},
+                  QStringLiteral("https://maker.example/q"),
+                  QStringLiteral("Al-Quran 1:1\n\nبِسْمِ ٱللَّهِ\n\nGet Quran App: https://maker.example/q\n#OrvaneApps")},
+        CopyCase {"WithTranslationsInOrder", 2, 255, QStringLiteral("ٱللَّهُ"), kTwoTranslations,
+                  QStringLiteral("https://m.example"),
+                  QStringLiteral("Al-Quran 2:255\n\nٱللَّهُ"
+                                 "\n\n\nSahih International\n\nIn the name"
+                                 "\n\n\nYusuf Ali\n\nIn the Name"
+                                 "\n\nGet Quran App: https://m.example\n#OrvaneApps")},
+        CopyCase {"NoAppPageWithoutTranslations",
+                  1,
+                  1,
+                  QStringLiteral("بِسْمِ ٱللَّهِ"),
+                  {},
+                  QString(),
+                  QStringLiteral("Al-Quran 1:1\n\nبِسْمِ ٱللَّهِ\n\n#OrvaneApps")},
+        CopyCase {"NoAppPageWithTranslations", 2, 255, QStringLiteral("ٱللَّهُ"), kTwoTranslations, QString(),
+                  QStringLiteral("Al-Quran 2:255\n\nٱللَّهُ"
+                                 "\n\n\nSahih International\n\nIn the name"
+                                 "\n\n\nYusuf Ali\n\nIn the Name"
+                                 "\n\n#OrvaneApps")},
+        // An address of blanks (a config value left as " ") is no address either.
+        CopyCase {"BlankAppPage",
+                  114,
+                  6,
+                  QStringLiteral("مِنَ"),
+                  {},
+                  QStringLiteral("  "),
+                  QStringLiteral("Al-Quran 114:6\n\nمِنَ\n\n#OrvaneApps")}),
+    [](const ::testing::TestParamInfo<CopyCase> &info) { return std::string(info.param.label); });
 
 TEST(Util, CopyTextFillsTheClipboardAndReports)
 {
