@@ -103,7 +103,8 @@ Rectangle {
             focusPolicy: Qt.NoFocus
             readonly property bool keyFocus: row.ListView.isCurrentItem && list.activeFocus
             text: bar.pages ? model.pageLabel : model.numberText + "  " + model.name
-            font.pixelSize: 14 * bar.textScale
+            // Grows less than the text beside it: the names stay whole in a narrow column.
+            font.pixelSize: 14 * Math.min(bar.textScale, 1.15)
             onClicked: bar.selected(itemIndex)
 
             background: Rectangle {

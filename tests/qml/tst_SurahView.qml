@@ -109,6 +109,26 @@ TestCase {
         compare(view.title, "Al-Ma'idah")
     }
 
+    // No sura name beside the text is cut, however wide the window.
+    function test_theSuraListBesideTheTextShowsWholeNames_data() {
+        return [601, 700, 800, 1000, 1300].map(width => ({ tag: String(width), width: width }))
+    }
+    function test_theSuraListBesideTheTextShowsWholeNames(data) {
+        testCase.width = data.width
+        const view = openAt(1, 0, "", data.width)
+        tryVerify(() => view.suraList.status === Loader.Ready)
+        const list = view.suraList.item.list
+        tryCompare(view.suraList.item, "gliding", false, 2000)
+        const cut = []
+        for (let row = 0; row < list.count; ++row) {
+            list.positionViewAtIndex(row, ListView.Contain)
+            const text = list.itemAtIndex(row).contentItem
+            if (text.truncated)
+                cut.push(text.text)
+        }
+        compare(cut, [], "cut at " + data.width + " px")
+    }
+
     function test_autoScrollMovesTheListAndHoldsThePager() {
         const view = openAt(1, 0)
         const list = view.currentPage.listView

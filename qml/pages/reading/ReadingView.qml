@@ -33,6 +33,9 @@ Page {
     readonly property alias goTo: goToLoader
     readonly property AppColors colors: ThemeProvider.colors
     readonly property bool wide: TextScaling.isWide(width)
+    // The list beside the text takes a fifth of the width, and on middling windows the
+    // room its longest names need, out of the margin on the other side.
+    readonly property real sideWidth: wide ? Math.min(width * 0.35, Math.max(width * 0.2, 200)) : 0
     readonly property real textScale: TextScaling.factor(width)
     readonly property ReadingPage currentPage: pager.currentItem as ReadingPage
 
@@ -113,7 +116,7 @@ Page {
             active: view.wide
             asynchronous: true
             visible: active
-            width: active ? view.width * 0.2 : 0
+            width: active ? view.sideWidth : 0
             height: parent.height
             // qmllint disable unqualified
             sourceComponent: SuraListLeftBar {
@@ -203,7 +206,7 @@ Page {
         // The reading column stays readable on wide windows.
         WideMargin {
             visible: view.wide
-            width: view.wide ? view.width * 0.2 : 0
+            width: view.wide ? Math.max(0, view.width * 0.4 - view.sideWidth) : 0
             height: parent.height
         }
     }
