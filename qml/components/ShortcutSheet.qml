@@ -17,6 +17,7 @@ Dialog {
     width: Math.min(560, windowWidth - 32)
     height: Math.min(implicitHeight, windowHeight - 32)
     modal: true
+    Overlay.modal: Scrim {}
     focus: true
     padding: 0
     topPadding: 8
@@ -62,7 +63,7 @@ Dialog {
                 topPadding: 12
                 bottomPadding: 4
                 text: qsTr(row.groupKey)
-                color: sheet.colors.appPrimary
+                color: sheet.colors.accentText
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 font.capitalization: Font.AllUppercase
@@ -103,7 +104,7 @@ Dialog {
 
     footer: Item {
         implicitHeight: 52
-        Button {
+        AppButton {
             objectName: "closeShortcuts"
             anchors.right: parent.right
             anchors.rightMargin: 12
@@ -111,8 +112,6 @@ Dialog {
             text: qsTr("close")
             flat: true
             onClicked: sheet.close()
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
         }
     }
 }

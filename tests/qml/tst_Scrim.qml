@@ -26,6 +26,10 @@ TestCase {
         id: optionsSheet
         AyahOptionsSheet {}
     }
+    Component {
+        id: shortcutSheet
+        ShortcutSheet {}
+    }
 
     function cleanup() {
         ThemeProvider.setAppTheme(0)
@@ -47,6 +51,7 @@ TestCase {
             { tag: "font sheet", component: fontSheet, open: popup => popup.showFontChangeDialogue() },
             { tag: "go-to dialog", component: goToDialog, open: popup => popup.show(0, 0) },
             { tag: "verse options", component: optionsSheet, open: popup => popup.openFor(1, 1) },
+            { tag: "shortcut sheet", component: shortcutSheet, open: popup => popup.open() },
         ]
     }
     function test_modalsDimWithTheScrim(data) {
