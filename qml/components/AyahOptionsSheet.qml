@@ -27,6 +27,10 @@ Drawer {
     width: parent ? Math.min(parent.width, maxWidth) : 0
     x: parent ? (parent.width - width) / 2 : 0
     modal: true
+    // Opened only for a verse (its menu button or Enter): dragging up from the window's
+    // bottom edge would open it for whichever verse was last shown. Dragging it closed
+    // still works.
+    interactive: opened
     // Over the whole window: a sheet may be narrower than the window.
     Overlay.modal: Scrim {
         wholeWindow: true

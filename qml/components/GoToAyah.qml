@@ -90,7 +90,7 @@ Dialog {
     }
 
     component Caption: Text {
-        color: "grey"
+        color: dialog.colors.secondaryText
         font.pixelSize: 14 * dialog.textScale
         horizontalAlignment: Text.AlignHCenter
         Layout.fillWidth: true

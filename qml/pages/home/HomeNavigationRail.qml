@@ -101,7 +101,8 @@ Rectangle {
                     name: destination.modelData.icon
                     size: destination.current ? 24 : 22
                     color: "white"
-                    opacity: destination.current ? 1 : 0.6
+                    // Dimmed for the areas not shown, still 3:1 on the rail in every theme.
+                    opacity: destination.current ? 1 : 0.8
                 }
             }
         }
