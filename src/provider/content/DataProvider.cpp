@@ -3,13 +3,16 @@
 #include "platform/l10n/InterfaceText.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/system/LogCategories.h"
+#include "platform/system/PackageInfo.h"
 #include "provider/content/TranslationCatalogue.h"
 #include "provider/settings/UserDataProvider.h"
+#include "repository/announcement/AnnouncementRepository.h"
 #include "repository/content/QuranRepository.h"
 #include "repository/content/TranslationRepository.h"
 #include "repository/content/WordRepository.h"
 #include "repository/db/DatabaseError.h"
 #include "repository/db/DbWorker.h"
+#include "repository/remote/ServerUtil.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
 
@@ -420,4 +423,117 @@ bool DataProvider::loadLocalisationSuraNames()
     for (auto it = object.begin(); it != object.end(); ++it)
         m_localizedStrings.insert(it.key(), it.value().toVariant().toString());
     return true;
+}
+
+void DataProvider::attachServer(ServerUtil *server, std::shared_ptr<AnnouncementRepository> announcements,
+                                const QString &buildNumber)
+{
+    m_server = server;
+    m_announcements = std::move(announcements);
+    m_buildNumber = buildNumber;
+    if (!m_server || !m_server->hasServer())
+        return;
+    // Neither waits for the other nor holds up the reading content.
+    checkForAppUpdate();
+    const qint64 seen = m_prefs->getInt(QLatin1String(kSeenFeaturedAnnouncement)).value_or(-1);
+    m_server->getFeaturedAnnouncement(seen).then(this, [this](const std::optional<Announcement> &featured) {
+        if (!featured)
+            return;
+        m_featured = featured;
+        Q_EMIT featuredAnnouncementChanged();
+    });
+}
+
+bool DataProvider::hasServer() const
+{
+    return m_server && m_server->hasServer();
+}
+
+void DataProvider::checkForAppUpdate()
+{
+    if (!hasServer())
+        return;
+    PackageInfo package = PackageInfo::current();
+    if (!m_buildNumber.isNull())
+        package.buildNumber = m_buildNumber;
+    qCInfo(lcContent).noquote() << "App:" << package.appName << "| package:" << package.packageName
+                                << "| version:" << package.version << "| build:" << package.buildNumber;
+    const std::optional<qint64> build = package.buildNumberValue();
+    m_server->getMinimumVersion().then(this, [this, build](std::optional<qint64> minimum) {
+        if (!minimum || !build) {
+            if (minimum)
+                qCWarning(lcContent) << "The build number is not a number; the update check ends here";
+            return;
+        }
+        if (*minimum > *build && !m_forceUpdate) {
+            qCInfo(lcContent) << "The data server needs build" << *minimum << "or newer; this is" << *build;
+            m_forceUpdate = true;
+            Q_EMIT forceUpdateChanged();
+        }
+    });
+}
+
+void DataProvider::updateFeaturedNotificationStatus()
+{
+    if (!m_featured)
+        return;
+    m_prefs->setInt(QLatin1String(kSeenFeaturedAnnouncement), m_featured->id);
+    m_featured.reset();
+    Q_EMIT featuredAnnouncementChanged();
+}
+
+namespace {
+template<class T> QFuture<T> noStore()
+{
+    return QtFuture::makeExceptionalFuture<T>(
+        std::make_exception_ptr(DatabaseError(QStringLiteral("announcement.db is not open"))));
+}
+} // namespace
+
+QFuture<bool> DataProvider::checkIfAllAnnouncementsAreUpdate()
+{
+    if (!m_announcements)
+        return QtFuture::makeReadyFuture(false);
+    return m_worker->run([store = m_announcements] { return store->checkIfAllAnnouncementsAreUpdate(); });
+}
+
+QFuture<bool> DataProvider::checkIfAllAnnouncementsAreRead()
+{
+    if (!m_announcements)
+        return QtFuture::makeReadyFuture(true);
+    return m_worker->run([store = m_announcements] { return store->unreadCount(); }).then(this, [this](int unread) {
+        if (unread != m_unreadCount) {
+            m_unreadCount = unread;
+            Q_EMIT unreadCountChanged();
+        }
+        return unread == 0;
+    });
+}
+
+QFuture<QList<Announcement>> DataProvider::getAnnouncementsFromBothTable()
+{
+    if (!m_announcements)
+        return noStore<QList<Announcement>>();
+    return m_worker->run([store = m_announcements] { return store->getAnnouncementsFromBothTable(); });
+}
+
+QFuture<void> DataProvider::updateAnnouncementStatus()
+{
+    if (!m_announcements)
+        return noStore<void>();
+    return m_worker->run([store = m_announcements] { store->updateAnnouncementStatus(); });
+}
+
+QFuture<void> DataProvider::updateAnnouncementStatusById(const AnnouncementStatus &status)
+{
+    if (!m_announcements)
+        return noStore<void>();
+    return m_worker->run([store = m_announcements, status] { store->updateAnnouncementStatusById(status); });
+}
+
+QFuture<std::optional<Announcement>> DataProvider::getAnnouncementById(qint64 id)
+{
+    if (!m_announcements)
+        return noStore<std::optional<Announcement>>();
+    return m_worker->run([store = m_announcements, id] { return store->getAnnouncementById(id); });
 }

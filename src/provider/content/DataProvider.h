@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Announcement.h"
+#include "model/AnnouncementStatus.h"
 #include "model/QuranScript.h"
 #include "model/ReadingContent.h"
 #include "model/SuraAyah.h"
@@ -19,11 +21,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+class AnnouncementRepository;
 class DbWorker;
 class PreferenceStore;
 class QuranData;
 class QuranRepository;
+class ServerUtil;
 class TranslationCatalogue;
 class TranslationRepository;
 class WordRepository;
@@ -52,6 +57,14 @@ class DataProvider : public QObject, public QmlSingleton<DataProvider>
     Q_PROPERTY(QString contentNotice READ contentNotice CONSTANT)
     // The bismillah as the current script writes it, for the sura headers.
     Q_PROPERTY(QString bismillah READ bismillah NOTIFY changed)
+    // The data server asks for a newer build than this one: home gives way to the update page.
+    Q_PROPERTY(bool forceUpdate READ forceUpdate NOTIFY forceUpdateChanged)
+    // Stored announcements the reader has not opened, as the last read check counted them.
+    Q_PROPERTY(int unreadCount READ unreadCount NOTIFY unreadCountChanged)
+    Q_PROPERTY(bool hasFeaturedAnnouncement READ hasFeaturedAnnouncement NOTIFY featuredAnnouncementChanged)
+    Q_PROPERTY(QString featuredTitle READ featuredTitle NOTIFY featuredAnnouncementChanged)
+    // Whether a data server is configured at all (announcements, the update check).
+    Q_PROPERTY(bool hasServer READ hasServer CONSTANT)
 
 public:
     // The stores are made with the environment given; quranData is the page layout this
@@ -109,6 +122,36 @@ public:
     [[nodiscard]] QString getDBPath(const QString &language) const;
     // Opens the stores again after a failure and reloads the views.
     Q_INVOKABLE void retry();
+    // --- data server: announcements and the update check
+    static constexpr const char *kSeenFeaturedAnnouncement = "SEEN_FEATURED_ANNOUNCEMENT";
+    // Hands over the data server's client and the announcement store it writes, and the
+    // build number this run compares with the server's minimum. Called before loading
+    // starts; without it there are no announcements and no update check.
+    void attachServer(ServerUtil *server, std::shared_ptr<AnnouncementRepository> announcements,
+                      const QString &buildNumber);
+    [[nodiscard]] ServerUtil *server() const { return m_server; }
+    [[nodiscard]] bool hasServer() const;
+    [[nodiscard]] bool forceUpdate() const { return m_forceUpdate; }
+    [[nodiscard]] int unreadCount() const { return m_unreadCount; }
+    [[nodiscard]] const std::optional<Announcement> &featuredAnnouncement() const { return m_featured; }
+    [[nodiscard]] bool hasFeaturedAnnouncement() const { return m_featured.has_value(); }
+    [[nodiscard]] QString featuredTitle() const { return m_featured ? m_featured->title : QString(); }
+    // Asks the server for the oldest build it still supports; a newer minimum than this
+    // build sets forceUpdate for the rest of the run. Failures change nothing.
+    void checkForAppUpdate();
+    // Dismisses the featured announcement for good: its id is remembered so it is not
+    // offered again.
+    Q_INVOKABLE void updateFeaturedNotificationStatus();
+    // The announcement store's operations, on the database worker. A store that cannot be
+    // opened fails the future; without a store the checks find nothing to show or count.
+    [[nodiscard]] QFuture<bool> checkIfAllAnnouncementsAreUpdate();
+    // Counts the unread announcements into unreadCount; true when there are none.
+    [[nodiscard]] QFuture<bool> checkIfAllAnnouncementsAreRead();
+    [[nodiscard]] QFuture<QList<Announcement>> getAnnouncementsFromBothTable();
+    [[nodiscard]] QFuture<void> updateAnnouncementStatus();
+    [[nodiscard]] QFuture<void> updateAnnouncementStatusById(const AnnouncementStatus &status);
+    [[nodiscard]] QFuture<std::optional<Announcement>> getAnnouncementById(qint64 id);
+
     // The English interface texts as key → text (the search uses them whatever the language).
     bool loadLocalisationSuraNames();
     [[nodiscard]] const QHash<QString, QString> &localizedStrings() const { return m_localizedStrings; }
@@ -121,6 +164,9 @@ Q_SIGNALS:
     void loadFinished();
     // The stores were opened again (retry); views that failed read again.
     void reloadRequested();
+    void forceUpdateChanged();
+    void unreadCountChanged();
+    void featuredAnnouncementChanged();
 
 private:
     void loadData();
@@ -147,4 +193,10 @@ private:
     bool m_loaded = false;
     QVariant m_dataChangeValue {static_cast<int>(QuranScript::uthmani)};
     QHash<QString, QString> m_localizedStrings;
+    ServerUtil *m_server = nullptr;
+    std::shared_ptr<AnnouncementRepository> m_announcements;
+    QString m_buildNumber;
+    bool m_forceUpdate = false;
+    int m_unreadCount = 0;
+    std::optional<Announcement> m_featured;
 };

@@ -11,7 +11,10 @@
 #include "platform/system/FontRegistry.h"
 #include "platform/system/LogCategories.h"
 #include "platform/system/UrlOpener.h"
+#include "platform/system/PackageInfo.h"
 #include "provider/content/DataProvider.h"
+#include "repository/announcement/AnnouncementRepository.h"
+#include "repository/remote/ServerUtil.h"
 #include "provider/content/TranslationCatalogue.h"
 #include "provider/reading/ScrollProvider.h"
 #include "provider/reading/SurahProvider.h"
@@ -135,6 +138,12 @@ void AppServices::createStateObjects()
     m_data = std::make_unique<DataProvider>(m_prefs.get(), m_worker.get(), m_stores, m_quranData.get(),
                                             m_translations.get());
     DataProvider::setQmlInstance(m_data.get());
+    // One announcement store for the process: the server client writes the pages into it
+    // and the screens read it, all through the database worker.
+    m_announcements = std::make_shared<AnnouncementRepository>(m_stores);
+    m_server = std::make_unique<ServerUtil>(m_deployment.dataServerUrl, m_deployment.dataServerKey, m_worker.get(),
+                                            m_announcements);
+    m_data->attachServer(m_server.get(), m_announcements, PackageInfo::current().buildNumber);
     m_userData = std::make_unique<UserDataProvider>(m_prefs.get(), m_paths.appSupportDir());
     UserDataProvider::setQmlInstance(m_userData.get());
     m_surah = std::make_unique<SurahProvider>(nullptr);

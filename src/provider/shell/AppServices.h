@@ -11,6 +11,7 @@
 
 class ArbTranslator;
 class AnalyticsManager;
+class AnnouncementRepository;
 class AudioProvider;
 class DataProvider;
 class DbWorker;
@@ -24,6 +25,7 @@ class QuranData;
 class QQmlEngine;
 class Routes;
 class ScrollProvider;
+class ServerUtil;
 class SettingsSaveNotice;
 class SurahProvider;
 class ThemeProvider;
@@ -114,6 +116,8 @@ private:
     std::unique_ptr<AudioProvider> m_audio;
     std::unique_ptr<TranslationCatalogue> m_translations;
     std::unique_ptr<DataProvider> m_data;
+    std::shared_ptr<AnnouncementRepository> m_announcements;
+    std::unique_ptr<ServerUtil> m_server;
     std::unique_ptr<UserDataProvider> m_userData;
     std::unique_ptr<SurahProvider> m_surah;
     std::unique_ptr<ScrollProvider> m_scroll;

@@ -33,6 +33,35 @@ std::optional<QString> LunchURL::launchURL(const UrlOpener &opener, const QStrin
     return urlLaunch(opener, withCampaign(address, QString::fromLatin1(Constants::osName())));
 }
 
+bool LunchURL::isAnnouncementLink(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("mailto"))
+        return !url.path().isEmpty();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+std::optional<QString> LunchURL::launchAnnouncementLink(const UrlOpener &opener, const QString &address)
+{
+    if (!isAnnouncementLink(address)) {
+        QString error = QStringLiteral("Refused to open an announcement link that is not a web page or mail: ")
+            + address.left(200);
+        qCWarning(lcApp).noquote() << error;
+        return error;
+    }
+    const QUrl url(address.trimmed());
+    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0) {
+        if (!opener.open(url)) {
+            QString error = QStringLiteral("Could not launch ") + address;
+            qCWarning(lcApp).noquote() << error;
+            return error;
+        }
+        return std::nullopt;
+    }
+    return launchURL(opener, address.trimmed());
+}
+
 QString LunchURL::withCampaign(const QString &address, const QString &osName)
 {
     const std::optional<QString> source = utmSource(osName);

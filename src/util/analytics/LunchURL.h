@@ -19,6 +19,13 @@ public:
     // Tags the address for the running system (withCampaign), then opens it as urlLaunch does.
     static std::optional<QString> launchURL(const UrlOpener &opener, const QString &address);
 
+    // Whether an address from an announcement may be opened: web pages and mail only.
+    // Anything else (file:, javascript:, a custom scheme that starts a program) is refused.
+    [[nodiscard]] static bool isAnnouncementLink(const QString &address);
+    // Opens an announcement's link, tagged (web pages only) for the running system;
+    // refuses and logs any other scheme. Returns the failure as urlLaunch does.
+    static std::optional<QString> launchAnnouncementLink(const UrlOpener &opener, const QString &address);
+
     // The address with "utm_source" set to the system's source and "utm_medium" to
     // "announcement", other query parameters kept; unchanged for a system without a source.
     [[nodiscard]] static QString withCampaign(const QString &address, const QString &osName);
