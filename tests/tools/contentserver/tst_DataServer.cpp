@@ -406,4 +406,43 @@ TEST_F(DataServerTest, RefusesToExportIntoTheRoot)
     }
 }
 
+// The demo content shipped with the server: every file is read, one is featured for every
+// desktop, and every picture it names is served.
+TEST(DemoContentTest, EveryDemoAnnouncementIsServedWithItsPicture)
+{
+    const QDir demo(QStringLiteral(CONTENT_SERVER_DEMO));
+    QTemporaryDir root;
+    ServerProcess server;
+    ASSERT_TRUE(server.start({QStringLiteral("--root"), root.path(), QStringLiteral("--announcements"),
+                              demo.filePath(QStringLiteral("announcements"))}));
+    const ServerProcess::Headers key {{"Api-Key", "Tq5Nw8RkLm2VxZ7bHc4PyJ9eFs3GdA6u"}};
+    const QJsonObject page = server.fetch(QStringLiteral("/api/core/announcements/?limit=100"), key).json();
+    const qsizetype files = QDir(demo.filePath(QStringLiteral("announcements")))
+                                .entryList({QStringLiteral("*.json")}, QDir::Files)
+                                .size();
+    EXPECT_EQ(page.value(QStringLiteral("count")).toInt(), files);
+    for (const char *os : {"linux", "windows", "macos"}) {
+        const QJsonObject featured
+            = server
+                  .fetch(QStringLiteral("/api/core/announcements/?tags=quran-%1,all&limit=1&is_featured=true")
+                             .arg(QLatin1String(os)),
+                         key)
+                  .json();
+        EXPECT_EQ(featured.value(QStringLiteral("count")).toInt(), 1) << os;
+    }
+    int pictures = 0;
+    for (const QJsonValue record : page.value(QStringLiteral("results")).toArray()) {
+        const QString thumbnail = record.toObject().value(QStringLiteral("thumbnail")).toString();
+        if (thumbnail.isEmpty())
+            continue;
+        ++pictures;
+        ASSERT_TRUE(thumbnail.startsWith(server.base())) << thumbnail.toStdString();
+        const ServerProcess::Reply picture = server.fetch(thumbnail.mid(server.base().size()));
+        EXPECT_EQ(picture.status, 200) << thumbnail.toStdString();
+        EXPECT_EQ(picture.header("Content-Type"), "image/svg+xml");
+    }
+    EXPECT_GE(pictures, 1);
+    EXPECT_FALSE(server.stop().contains("skipping announcement"));
+}
+
 } // namespace
