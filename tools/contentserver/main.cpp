@@ -89,6 +89,9 @@ int main(int argc, char *argv[])
         QStringLiteral("url"));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Do not log requests (default: off)."));
     parser.addOptions({root, address, port, key, reciters, announcements, minimumVersion, exportTo, publicUrl, quiet});
+    // An option we do not know is a bad argument like any other (process() would exit with 1).
+    if (!parser.parse(QCoreApplication::arguments()))
+        return badArgument(parser.errorText());
     parser.process(app);
 
     if (!parser.isSet(root))

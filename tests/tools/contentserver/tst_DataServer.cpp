@@ -406,6 +406,25 @@ TEST_F(DataServerTest, RefusesToExportIntoTheRoot)
     }
 }
 
+TEST_F(DataServerTest, RefusesBadArgumentsWithExitCode2)
+{
+    const QList<QStringList> cases {
+        {QStringLiteral("--bogus")},
+        {QStringLiteral("--port"), QStringLiteral("70000")},
+        {QStringLiteral("--minimum-version"), QStringLiteral("-1")},
+        {QStringLiteral("--minimum-version"), QStringLiteral("ten")},
+        {QStringLiteral("--key"), QString()},
+        {QStringLiteral("--address"), QStringLiteral("localhost.invalid")},
+    };
+    for (const QStringList &bad : cases) {
+        QByteArray output;
+        EXPECT_EQ(ServerProcess::run(arguments(bad), &output), 2) << bad.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(output.contains("listening on")) << output.data();
+    }
+    QByteArray output;
+    EXPECT_EQ(ServerProcess::run({QStringLiteral("--root"), path("missing")}, &output), 2) << output.data();
+}
+
 // The demo content shipped with the server: every file is read, one is featured for every
 // desktop, and every picture it names is served.
 TEST(DemoContentTest, EveryDemoAnnouncementIsServedWithItsPicture)
