@@ -27,10 +27,6 @@ public:
     // {"count": records matching, "results": [the page of them]}; `records` are sorted.
     [[nodiscard]] QJsonObject page(const QList<AnnouncementRecord> &records) const;
 
-    [[nodiscard]] QStringList tags() const { return m_tags; }
-    [[nodiscard]] qsizetype offset() const { return m_offset; }
-    [[nodiscard]] qsizetype limit() const { return m_limit; }
-
 private:
     AnnouncementQuery() = default;
 

@@ -18,8 +18,6 @@ public:
 
     explicit StaticFiles(const RootPath &root);
 
-    [[nodiscard]] const RootPath &root() const { return m_root; }
-
     // `encodedPath` is the path below the root, percent-encoded, starting with '/'.
     Outcome respond(const QHttpServerRequest &request, const QByteArray &encodedPath,
                     QHttpServerResponder &responder) const;
