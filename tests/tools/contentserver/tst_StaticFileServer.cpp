@@ -1,27 +1,15 @@
 // Starts the built server on a temporary root and asks it what a downloading client asks.
+#include "ServerProcess.h"
+
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-struct Reply {
-    int status = 0;
-    QByteArray body;
-    QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    std::unique_ptr<QNetworkReply> raw;
-
-    [[nodiscard]] QByteArray header(const char *name) const { return raw->rawHeader(name); }
-};
+using Reply = ServerProcess::Reply;
 
 class StaticFileServerTest : public ::testing::Test
 {
@@ -44,48 +32,19 @@ protected:
         secret.close();
         ASSERT_TRUE(QFile::link(secret.fileName(), base.filePath(QStringLiteral("root/escape.txt"))));
 
-        m_server.setProgram(QStringLiteral(CONTENT_SERVER_BINARY));
-        m_server.setArguments({QStringLiteral("--root"), base.filePath(QStringLiteral("root")),
-                               QStringLiteral("--port"), QStringLiteral("0")});
-        // The request log goes to the test output; only the listening line is read back.
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start();
-        ASSERT_TRUE(m_server.waitForStarted());
-        while (!m_server.canReadLine() && m_server.state() == QProcess::Running)
-            m_server.waitForReadyRead();
-        const QByteArray line = m_server.readLine().trimmed();
-        ASSERT_TRUE(line.startsWith("listening on http://127.0.0.1:")) << line.constData();
-        m_base = QString::fromLatin1(line.mid(int(sizeof("listening on ")) - 1));
+        ASSERT_TRUE(m_server.start(
+            {QStringLiteral("--root"), base.filePath(QStringLiteral("root")), QStringLiteral("--quiet")}))
+            << m_server.startLine().toStdString();
     }
 
-    void TearDown() override
+    Reply fetch(const QString &path, const ServerProcess::Headers &headers = {}, const QByteArray &verb = "GET")
     {
-        m_server.kill();
-        m_server.waitForFinished();
-    }
-
-    Reply fetch(const QString &path, const QList<std::pair<QByteArray, QByteArray>> &headers = {},
-                const QByteArray &verb = "GET")
-    {
-        QNetworkRequest request(QUrl(m_base + path));
-        for (const auto &[name, value] : headers)
-            request.setRawHeader(name, value);
-        Reply reply;
-        reply.raw.reset(verb == "HEAD" ? m_network.head(request) : m_network.get(request));
-        QEventLoop loop;
-        QObject::connect(reply.raw.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-        reply.status = reply.raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        reply.error = reply.raw->error();
-        reply.body = reply.raw->readAll();
-        return reply;
+        return m_server.fetch(path, headers, verb);
     }
 
     QTemporaryDir m_dir;
     QByteArray m_content;
-    QProcess m_server;
-    QString m_base;
-    QNetworkAccessManager m_network;
+    ServerProcess m_server;
 };
 
 TEST_F(StaticFileServerTest, ServesAWholeFileWithItsValidators)

@@ -1,4 +1,4 @@
-#include "StaticFileServer.h"
+#include "StaticFiles.h"
 
 #include "ByteRange.h"
 #include "FileSlice.h"
@@ -7,10 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QTimeZone>
-
-Q_LOGGING_CATEGORY(lcRequests, "contentserver.requests")
 
 namespace {
 
@@ -27,6 +24,12 @@ QByteArray contentType(const QString &fileName)
         return "application/zip";
     if (suffix == QLatin1String("db"))
         return "application/vnd.sqlite3";
+    if (suffix == QLatin1String("svg"))
+        return "image/svg+xml";
+    if (suffix == QLatin1String("png"))
+        return "image/png";
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return "image/jpeg";
     return "application/octet-stream";
 }
 
@@ -58,36 +61,18 @@ bool matchesAny(const QByteArray &ifNoneMatch, const QByteArray &tag)
 
 } // namespace
 
-StaticFileServer::StaticFileServer(const RootPath &root, QObject *parent)
-    : QAbstractHttpServer(parent)
-    , m_root(root)
+StaticFiles::StaticFiles(const RootPath &root)
+    : m_root(root)
 { }
 
-bool StaticFileServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
-{
-    QHttpServerResponder responder = makeResponder(request, socket);
-    const StatusCode status = respond(request, responder);
-    qCInfo(lcRequests).noquote() << QString::fromLatin1(QVariant::fromValue(request.method()).toByteArray().toUpper())
-                                 << request.url().path(QUrl::FullyEncoded) << int(status);
-    return true;
-}
-
-void StaticFileServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
-{
-    makeResponder(request, socket).write(StatusCode::NotFound);
-}
-
-StatusCode StaticFileServer::respond(const QHttpServerRequest &request, QHttpServerResponder &responder) const
+StaticFiles::Outcome StaticFiles::respond(const QHttpServerRequest &request, const QByteArray &encodedPath,
+                                          QHttpServerResponder &responder) const
 {
     const bool head = request.method() == QHttpServerRequest::Method::Head;
-    if (!head && request.method() != QHttpServerRequest::Method::Get) {
-        responder.write({{"Allow", "GET, HEAD"}}, StatusCode::MethodNotAllowed);
-        return StatusCode::MethodNotAllowed;
-    }
-    const std::optional<QString> path = m_root.resolve(request.url().path(QUrl::FullyEncoded).toUtf8());
+    const std::optional<QString> path = m_root.resolve(encodedPath);
     if (!path) {
         responder.write(StatusCode::NotFound);
-        return StatusCode::NotFound;
+        return {StatusCode::NotFound, 0};
     }
     const QFileInfo info(*path);
     const QByteArray tag = entityTag(info);
@@ -98,14 +83,14 @@ StatusCode StaticFileServer::respond(const QHttpServerRequest &request, QHttpSer
     const QByteArray ifNoneMatch = request.value("If-None-Match");
     if (!ifNoneMatch.isEmpty() && matchesAny(ifNoneMatch, tag)) {
         responder.write({{"ETag", tag}, {"Last-Modified", modified}}, StatusCode::NotModified);
-        return StatusCode::NotModified;
+        return {StatusCode::NotModified, 0};
     }
 
     const ByteRange range = ByteRange::parse(request.value("Range"), size);
     if (range.kind() == ByteRange::Kind::Unsatisfiable) {
         responder.write({{"Content-Range", "bytes */" + QByteArray::number(size)}},
                         StatusCode::RequestRangeNotSatisfiable);
-        return StatusCode::RequestRangeNotSatisfiable;
+        return {StatusCode::RequestRangeNotSatisfiable, 0};
     }
     const bool partial = range.kind() == ByteRange::Kind::Partial;
     const StatusCode status = partial ? StatusCode::PartialContent : StatusCode::Ok;
@@ -126,7 +111,7 @@ StatusCode StaticFileServer::respond(const QHttpServerRequest &request, QHttpSer
         if (partial)
             responder.writeHeader("Content-Range", contentRange);
         responder.writeBody(QByteArray());
-        return status;
+        return {status, 0};
     }
 
     // The responder takes the device, sets Content-Length from its size and streams it in
@@ -135,7 +120,7 @@ StatusCode StaticFileServer::respond(const QHttpServerRequest &request, QHttpSer
     if (!body->open(QIODevice::ReadOnly)) {
         delete body;
         responder.write(StatusCode::InternalServerError);
-        return StatusCode::InternalServerError;
+        return {StatusCode::InternalServerError, 0};
     }
     if (partial) {
         responder.write(body,
@@ -150,5 +135,5 @@ StatusCode StaticFileServer::respond(const QHttpServerRequest &request, QHttpSer
             body, {{"Content-Type", type}, {"ETag", tag}, {"Last-Modified", modified}, {"Accept-Ranges", "bytes"}},
             status);
     }
-    return status;
+    return {status, length};
 }
