@@ -13,9 +13,11 @@ std::optional<AnnouncementDate> AnnouncementDate::resolve(const QString &text, c
     // Whole seconds, because that is all the written form keeps; two dates resolved against
     // the same request then compare exactly as their texts do.
     const QDateTime base = QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch(), Qt::UTC);
-    qint64 secondsBack = -1;
+    std::optional<qint64> secondsBack;
     if (trimmed == QLatin1String("now")) {
-        secondsBack = 0;
+        // The next whole second, so "now" is later than anything written during the current
+        // one: a reader who started the app a moment ago asks for what changed after that.
+        secondsBack = -1;
     } else {
         static const QRegularExpression relative(QStringLiteral("^-(\\d{1,6})([smhd])$"));
         const QRegularExpressionMatch match = relative.match(trimmed);
@@ -29,8 +31,8 @@ std::optional<AnnouncementDate> AnnouncementDate::resolve(const QString &text, c
             secondsBack = amount * unitSeconds;
         }
     }
-    if (secondsBack >= 0) {
-        const QDateTime instant = base.addSecs(-secondsBack);
+    if (secondsBack) {
+        const QDateTime instant = base.addSecs(-*secondsBack);
         return AnnouncementDate(instant.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")), instant);
     }
     const std::optional<QDateTime> absolute = parseDateTime(trimmed);

@@ -7,14 +7,14 @@ namespace {
 
 TEST(AnnouncementDateTest, ResolvesRelativeDatesAgainstTheRequestAndKeepsAbsoluteOnesAsWritten)
 {
-    // Milliseconds are dropped, as the written form has none.
+    // Milliseconds are dropped, as the written form has none; "now" is the next second.
     const QDateTime now = QDateTime::fromString(QStringLiteral("2025-06-10T12:00:00.750Z"), Qt::ISODate);
     const struct {
         const char *text;
         const char *written; // nullptr: not a date
         const char *instant;
     } cases[] = {
-        {"now", "2025-06-10T12:00:00Z", "2025-06-10T12:00:00Z"},
+        {"now", "2025-06-10T12:00:01Z", "2025-06-10T12:00:01Z"},
         {" -30s ", "2025-06-10T11:59:30Z", "2025-06-10T11:59:30Z"},
         {"-45m", "2025-06-10T11:15:00Z", "2025-06-10T11:15:00Z"},
         {"-5h", "2025-06-10T07:00:00Z", "2025-06-10T07:00:00Z"},

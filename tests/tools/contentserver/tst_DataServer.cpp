@@ -249,7 +249,8 @@ TEST_F(DataServerTest, ResolvesRelativeDatesAndRootThumbnailsPerRequest)
         EXPECT_TRUE(isoUtc.match(text).hasMatch()) << id << key << text.toStdString();
         return QDateTime::fromString(text, Qt::ISODate).toSecsSinceEpoch();
     };
-    const qint64 now = instant(6, "last_modified");
+    // "now" is the second after the request's own.
+    const qint64 now = instant(6, "last_modified") - 1;
     EXPECT_GE(now, before);
     EXPECT_LE(now, after);
     EXPECT_EQ(instant(6, "posted_on"), now - 45 * 60);
@@ -440,6 +441,12 @@ TEST(DemoContentTest, EveryDemoAnnouncementIsServedWithItsPicture)
                                 .entryList({QStringLiteral("*.json")}, QDir::Files)
                                 .size();
     EXPECT_EQ(page.value(QStringLiteral("count")).toInt(), files);
+    // A reader who started the app for the first time a moment ago sees them all: the app
+    // asks only for what changed after its first run.
+    const QString justNow = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd%20HH:mm:ss"));
+    const QJsonObject sinceFirstRun
+        = server.fetch(QStringLiteral("/api/core/announcements/?limit=100&last_modified__gt=") + justNow, key).json();
+    EXPECT_EQ(sinceFirstRun.value(QStringLiteral("count")).toInt(), files);
     for (const char *os : {"linux", "windows", "macos"}) {
         const QJsonObject featured
             = server
