@@ -79,5 +79,14 @@ DeploymentSettings DeploymentSettings::loadFrom(const QString &configFile)
         if (qEnvironmentVariableIsSet(field.env))
             s.*field.member = qEnvironmentVariable(field.env);
     }
+    // The content server the run script starts serves both the data and the files; it
+    // stands in only for a host that nothing above named.
+    const QString local = qEnvironmentVariable("QURAN_LOCAL_CONTENT_URL");
+    if (!local.isEmpty()) {
+        if (s.dataServerUrl.isEmpty())
+            s.dataServerUrl = local;
+        if (s.fileHostUrl.isEmpty())
+            s.fileHostUrl = local;
+    }
     return s;
 }

@@ -27,7 +27,9 @@ public:
     // Defaults, then the configuration file of this run (if any), then the environment.
     // The composition root loads them once and hands them to whoever talks to a server.
     [[nodiscard]] static DeploymentSettings load(const AppPaths &paths);
-    // Defaults, then the given file, then the environment.
+    // Defaults, then the given file, then the environment; last, QURAN_LOCAL_CONTENT_URL
+    // (the local content server of the run script) for the data server and the file host
+    // when neither named one.
     [[nodiscard]] static DeploymentSettings loadFrom(const QString &configFile);
     // QURAN_CONFIG, else config.json in the application-support directory when it is
     // there, else config.json beside the executable.

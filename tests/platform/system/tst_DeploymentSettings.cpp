@@ -64,3 +64,28 @@ TEST(DeploymentSettings, ARunReadsTheConfigurationOfItsProfileElseTheOneBesideTh
     EXPECT_EQ(DeploymentSettings::load(paths).makerSiteUrl, QStringLiteral("https://named.example"));
     qunsetenv("QURAN_CONFIG");
 }
+
+TEST(DeploymentSettings, TheLocalContentServerStandsInOnlyForHostsNothingNamed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config.json"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"fileHostUrl": "https://cdn.example"})");
+    f.close();
+
+    qputenv("QURAN_LOCAL_CONTENT_URL", "http://127.0.0.1:4321");
+    const DeploymentSettings named = DeploymentSettings::loadFrom(path);
+    const DeploymentSettings none = DeploymentSettings::loadFrom(dir.filePath(QStringLiteral("absent.json")));
+    qputenv("QURAN_DATA_SERVER_URL", "https://data.example");
+    const DeploymentSettings fromEnv = DeploymentSettings::loadFrom(path);
+    qunsetenv("QURAN_DATA_SERVER_URL");
+    qunsetenv("QURAN_LOCAL_CONTENT_URL");
+
+    EXPECT_EQ(named.fileHostUrl, QStringLiteral("https://cdn.example"));
+    EXPECT_EQ(named.dataServerUrl, QStringLiteral("http://127.0.0.1:4321"));
+    EXPECT_EQ(none.fileHostUrl, QStringLiteral("http://127.0.0.1:4321"));
+    EXPECT_EQ(none.dataServerUrl, QStringLiteral("http://127.0.0.1:4321"));
+    EXPECT_EQ(fromEnv.dataServerUrl, QStringLiteral("https://data.example"));
+    EXPECT_EQ(fromEnv.fileHostUrl, QStringLiteral("https://cdn.example"));
+}
