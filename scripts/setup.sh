@@ -15,11 +15,11 @@ build_pkgs=(
     g++ cmake ninja-build pkgconf ccache xz-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
-    libsqlite3-dev libzip-dev nlohmann-json3-dev liblzma-dev
+    libsqlite3-dev libzip-dev nlohmann-json3-dev liblzma-dev libmp3lame-dev
 )
 run_pkgs=(
     qt6-qpa-plugins
-    qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtquick qml6-module-qtquick-window
+    qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtmultimedia
     libqt6svg6
