@@ -61,6 +61,18 @@ ApplicationWindow {
         }
     }
 
+    // A build the data server no longer supports: everything gives way to the update page.
+    Loader {
+        id: forceUpdate
+        objectName: "forceUpdateLoader"
+        anchors.fill: parent
+        z: 100
+        active: DataProvider.forceUpdate
+        source: "pages/home/ForceUpdatePage.qml"
+        // A loader is a focus scope: the page inside takes the keyboard with it.
+        onLoaded: forceActiveFocus()
+    }
+
     // Once per run, the settings that could not be saved, over whichever screen is on show.
     function showSettingsNotice() {
         if (SettingsSaveNotice.notice.length === 0)
@@ -137,14 +149,14 @@ ApplicationWindow {
     Shortcut {
         // Qt 6.4's qmllint does not resolve StandardKey, QKeySequence's enumeration.
         sequences: [StandardKey.Back] // qmllint disable unqualified
-        enabled: stack.depth > 1
+        enabled: stack.depth > 1 && !DataProvider.forceUpdate
         onActivated: stack.pop()
     }
     // An open dialog takes Escape first (a modal one blocks this), so Escape closes the
     // dialog and otherwise goes back.
     Shortcut {
         sequence: "Esc"
-        enabled: stack.depth > 1
+        enabled: stack.depth > 1 && !DataProvider.forceUpdate
         onActivated: stack.pop()
     }
 

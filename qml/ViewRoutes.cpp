@@ -15,6 +15,8 @@ void ViewRoutes::declare(Routes &routes)
         // The home areas; an area without a line here is not offered yet.
         {"area/home", "qrc:/Quran/Ui/pages/home/HomeSuraListPage.qml"},
         {"area/dailyAyah", "qrc:/Quran/Ui/pages/home/AyahOfTheDayPage.qml"},
+        {"area/notifications", "qrc:/Quran/Ui/pages/notifications/NotificationPage.qml"},
+        {"notificationDetails", "qrc:/Quran/Ui/pages/notifications/NotificationDetails.qml"},
     };
     for (const auto &entry : kScreens)
         routes.declare(QString::fromLatin1(entry.name), QUrl(QString::fromLatin1(entry.screen)));

@@ -2,6 +2,7 @@
 // objects in a temporary profile for every run.
 #include "ViewRoutes.h"
 #include "provider/shell/AppServices.h"
+#include "support/ServerProcess.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -24,6 +25,21 @@ public Q_SLOTS:
     void applicationAvailable()
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
+        // The app's hosts come from the environment: the content server stands in for both.
+        if (qEnvironmentVariableIsSet("QURAN_TEST_CONTENT_SERVER")) {
+            const QStringList arguments {QStringLiteral("--root"),
+                                         m_files.path(),
+                                         QStringLiteral("--port"),
+                                         QStringLiteral("0"),
+                                         QStringLiteral("--quiet"),
+                                         QStringLiteral("--announcements"),
+                                         QStringLiteral(CONTENT_SERVER_DEMO "/announcements")};
+            m_server = std::make_unique<ServerProcess>();
+            if (m_server->start(arguments))
+                qputenv("QURAN_LOCAL_CONTENT_URL", m_server->base().toUtf8());
+            else
+                qWarning("The content server did not start: %s", m_server->stop().constData());
+        }
         AppServices::Options options;
         options.profileDir = m_profile.path();
         m_services = std::make_unique<AppServices>(options);
@@ -32,10 +48,16 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine *engine) { m_services->attach(engine); }
 
-    void cleanupTestCase() { m_services.reset(); }
+    void cleanupTestCase()
+    {
+        m_services.reset();
+        m_server.reset();
+    }
 
 private:
     QTemporaryDir m_profile;
+    QTemporaryDir m_files;
+    std::unique_ptr<ServerProcess> m_server;
     std::unique_ptr<AppServices> m_services;
 };
 

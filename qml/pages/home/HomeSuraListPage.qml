@@ -79,44 +79,51 @@ Page {
         textScale: listPage.textScale
     }
 
-    header: Rectangle {
-        implicitHeight: 56
-        color: listPage.wide ? listPage.colors.headerBand : listPage.colors.appPrimary
+    // The app bar, and under it the featured announcement while there is one.
+    header: Column {
+        Rectangle {
+            width: parent.width
+            implicitHeight: 56
+            color: listPage.wide ? listPage.colors.headerBand : listPage.colors.appPrimary
 
-        Text {
-            anchors.left: parent.left
-            anchors.leftMargin: 16
-            anchors.right: goToButton.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("app_name")
-            color: listPage.wide ? listPage.colors.generalText : "white"
-            font.pixelSize: 18 * listPage.textScale
-            font.weight: Font.DemiBold
-            elide: Text.ElideRight
-            horizontalAlignment: Text.AlignLeft
-        }
-        ToolButton {
-            id: goToButton
-            objectName: "goToButton"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            Accessible.name: qsTr("menu_jump")
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("menu_jump") + " (Ctrl+G)"
-            ToolTip.delay: 600
-            contentItem: MaterialIcon {
-                name: "format_list_numbered"
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.right: goToButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("app_name")
                 color: listPage.wide ? listPage.colors.generalText : "white"
+                font.pixelSize: 18 * listPage.textScale
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
             }
-            onClicked: {
-                homeNav.goToOpened()
-                goToLoader.active = true
-                const dialog = goToLoader.item as GoToAyah
-                dialog.show(-1, -1)
+            ToolButton {
+                id: goToButton
+                objectName: "goToButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                Accessible.name: qsTr("menu_jump")
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("menu_jump") + " (Ctrl+G)"
+                ToolTip.delay: 600
+                contentItem: MaterialIcon {
+                    name: "format_list_numbered"
+                    color: listPage.wide ? listPage.colors.generalText : "white"
+                }
+                onClicked: {
+                    homeNav.goToOpened()
+                    goToLoader.active = true
+                    const dialog = goToLoader.item as GoToAyah
+                    dialog.show(-1, -1)
+                }
             }
+        }
+        FeaturedBanner {
+            width: parent.width
         }
     }
 

@@ -449,17 +449,17 @@ bool DataProvider::hasServer() const
     return m_server && m_server->hasServer();
 }
 
-void DataProvider::checkForAppUpdate()
+QFuture<void> DataProvider::checkForAppUpdate()
 {
     if (!hasServer())
-        return;
+        return QtFuture::makeReadyFuture();
     PackageInfo package = PackageInfo::current();
     if (!m_buildNumber.isNull())
         package.buildNumber = m_buildNumber;
     qCInfo(lcContent).noquote() << "App:" << package.appName << "| package:" << package.packageName
                                 << "| version:" << package.version << "| build:" << package.buildNumber;
     const std::optional<qint64> build = package.buildNumberValue();
-    m_server->getMinimumVersion().then(this, [this, build](std::optional<qint64> minimum) {
+    return m_server->getMinimumVersion().then(this, [this, build](std::optional<qint64> minimum) {
         if (!minimum || !build) {
             if (minimum)
                 qCWarning(lcContent) << "The build number is not a number; the update check ends here";

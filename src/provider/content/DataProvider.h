@@ -137,8 +137,9 @@ public:
     [[nodiscard]] bool hasFeaturedAnnouncement() const { return m_featured.has_value(); }
     [[nodiscard]] QString featuredTitle() const { return m_featured ? m_featured->title : QString(); }
     // Asks the server for the oldest build it still supports; a newer minimum than this
-    // build sets forceUpdate for the rest of the run. Failures change nothing.
-    void checkForAppUpdate();
+    // build sets forceUpdate for the rest of the run. Failures change nothing. The future
+    // ends when the answer has been weighed.
+    QFuture<void> checkForAppUpdate();
     // Dismisses the featured announcement for good: its id is remembered so it is not
     // offered again.
     Q_INVOKABLE void updateFeaturedNotificationStatus();

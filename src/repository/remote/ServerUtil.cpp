@@ -176,6 +176,13 @@ QFuture<std::optional<Announcement>> ServerUtil::getFeaturedAnnouncement(qint64 
     });
 }
 
+QFuture<bool> ServerUtil::checkConnection()
+{
+    return m_client->get(kVersionPath.arg(platformTag())).then([](const HttpResponse &response) {
+        return response.answered();
+    });
+}
+
 QFuture<std::optional<qint64>> ServerUtil::getMinimumVersion()
 {
     return m_client->get(kVersionPath.arg(platformTag())).then([](const HttpResponse &response) {

@@ -55,6 +55,10 @@ public:
     // reader dismissed it) or on any failure.
     QFuture<std::optional<Announcement>> getFeaturedAnnouncement(qint64 seenId);
 
+    // Whether the data server answers at all (whatever the status): what "online" means
+    // for the screens that fall back to what is stored.
+    QFuture<bool> checkConnection();
+
     // "minimum_required_version_code" of this platform's version endpoint; none for any
     // status but 200, a body without the number, or no answer.
     QFuture<std::optional<qint64>> getMinimumVersion();

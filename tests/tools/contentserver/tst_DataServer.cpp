@@ -1,6 +1,6 @@
 // Starts the built server with a catalogue, announcements and a file root, and asks it
 // what the reader asks the data server.
-#include "ServerProcess.h"
+#include "support/ServerProcess.h"
 
 #include <QDateTime>
 #include <QDir>

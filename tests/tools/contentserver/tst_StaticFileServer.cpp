@@ -1,5 +1,5 @@
 // Starts the built server on a temporary root and asks it what a downloading client asks.
-#include "ServerProcess.h"
+#include "support/ServerProcess.h"
 
 #include <QDir>
 #include <QFile>

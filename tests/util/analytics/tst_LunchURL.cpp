@@ -82,3 +82,40 @@ TEST(LunchURL, FailureGivesTheMessage)
               QStringLiteral("Could not launch no address"));
     EXPECT_EQ(refusing.opened.size(), 1) << "an address that cannot be opened is not tried";
 }
+
+TEST(LunchURL, AnnouncementLinksOpenOnlyWebPagesAndMail)
+{
+    using namespace Qt::StringLiterals;
+    struct Case {
+        QString address;
+        bool opens;
+    };
+    const Case cases[] = {
+        {u"https://maker.example/news?x=1"_s, true},
+        {u"  http://maker.example/  "_s, true},
+        {u"mailto:team@maker.example"_s, true},
+        {u"HTTPS://maker.example/"_s, true},
+        {u"file:///etc/passwd"_s, false},
+        {u"javascript:alert(1)"_s, false},
+        {u"quran-reader://sura/2"_s, false},
+        {u"/relative/path"_s, false},
+        {u"https://"_s, false},
+        {QString(), false},
+    };
+    for (const Case &c : cases) {
+        OpenerSpy spy(true);
+        const std::optional<QString> failure = LunchURL::launchAnnouncementLink(spy.opener, c.address);
+        EXPECT_EQ(LunchURL::isAnnouncementLink(c.address), c.opens) << c.address.toStdString();
+        EXPECT_EQ(!failure.has_value(), c.opens) << c.address.toStdString();
+        EXPECT_EQ(spy.opened.size(), c.opens ? 1 : 0) << c.address.toStdString();
+    }
+
+    OpenerSpy spy(true);
+    LunchURL::launchAnnouncementLink(spy.opener, u"https://maker.example/news?x=1"_s);
+    LunchURL::launchAnnouncementLink(spy.opener, u"mailto:team@maker.example?subject=Hi"_s);
+    ASSERT_EQ(spy.opened.size(), 2);
+    EXPECT_EQ(spy.opened.at(0).toString(),
+              LunchURL::withCampaign(u"https://maker.example/news?x=1"_s, QString::fromLatin1(Constants::osName())))
+        << "a web page is tagged for the system that sent the reader";
+    EXPECT_EQ(spy.opened.at(1).toString(), u"mailto:team@maker.example?subject=Hi"_s) << "mail is opened untouched";
+}
