@@ -15,7 +15,7 @@ build_pkgs=(
     g++ cmake ninja-build pkgconf ccache xz-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
-    libsqlite3-dev libzip-dev nlohmann-json3-dev liblzma-dev
+    libsqlite3-dev libzip-dev nlohmann-json3-dev liblzma-dev libmp3lame-dev
 )
 run_pkgs=(
     qt6-qpa-plugins
