@@ -59,6 +59,22 @@ QString DemoReciterGenerator::timingArchive(const DemoReciter &reciter)
     return QStringLiteral("files/v1/database/gapless/%1.zip").arg(reciter.gaplessDb);
 }
 
+QStringList DemoReciterGenerator::outputFiles() const
+{
+    const QDir host(m_options.filehostDir);
+    QStringList files {m_options.catalogueFile};
+    for (const DemoReciter &reciter : DemoReciter::all()) {
+        if (!reciter.generated)
+            continue;
+        files.append(host.filePath(timingArchive(reciter)));
+        for (int sura : m_options.suras) {
+            if (std::find(reciter.suras.begin(), reciter.suras.end(), sura) != reciter.suras.end())
+                files.append(host.filePath(audioFile(reciter, sura)));
+        }
+    }
+    return files;
+}
+
 void DemoReciterGenerator::run()
 {
     QElapsedTimer timer;

@@ -3,6 +3,7 @@
 #include "DemoReciter.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -29,6 +30,9 @@ public:
 
     // What was written and how long it took, for the build log.
     [[nodiscard]] QString summary() const;
+
+    // Every file a run writes, so a caller can tell that an earlier run left them all.
+    [[nodiscard]] QStringList outputFiles() const;
 
     [[nodiscard]] static QString audioFile(const DemoReciter &reciter, int sura);
     [[nodiscard]] static QString timingArchive(const DemoReciter &reciter);

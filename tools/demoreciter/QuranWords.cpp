@@ -31,13 +31,20 @@ std::vector<int> readWordStarts(const QString &path)
 
 } // namespace
 
-QuranWords QuranWords::load(const QString &assetsDir)
+QStringList QuranWords::files(const QString &assetsDir)
 {
     const QDir dir(assetsDir);
-    const QString tablesPath = dir.filePath(QStringLiteral("quran_tables.json"));
-    const QString wordsPath = dir.filePath(QStringLiteral("words_en.db"));
-    const QString textPath = dir.filePath(QStringLiteral("quran.db"));
-    for (const QString &path : {tablesPath, wordsPath, textPath}) {
+    return {dir.filePath(QStringLiteral("quran_tables.json")), dir.filePath(QStringLiteral("words_en.db")),
+            dir.filePath(QStringLiteral("quran.db"))};
+}
+
+QuranWords QuranWords::load(const QString &assetsDir)
+{
+    const QStringList inputs = files(assetsDir);
+    const QString &tablesPath = inputs[0];
+    const QString &wordsPath = inputs[1];
+    const QString &textPath = inputs[2];
+    for (const QString &path : inputs) {
         if (!QFile::exists(path))
             throw GenerationError(QStringLiteral("%1: missing; build the assets first").arg(path));
     }

@@ -3,6 +3,7 @@
 #include "VerseWords.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
     static constexpr int kSuraCount = 114;
 
     [[nodiscard]] static QuranWords load(const QString &assetsDir);
+    // The files load() reads.
+    [[nodiscard]] static QStringList files(const QString &assetsDir);
 
     // Verses of sura 1..114, in order.
     [[nodiscard]] const std::vector<VerseWords> &sura(int number) const { return m_suras.at(size_t(number - 1)); }

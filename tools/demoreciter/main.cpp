@@ -1,6 +1,8 @@
 // Generates the demo reciters (a timing signal, not a voice) so recitation runs end to
 // end against quran-content-server without the internet; see DemoReciterGenerator.
 #include "DemoReciterGenerator.h"
+#include "InputFingerprint.h"
+#include "QuranWords.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -54,6 +57,32 @@ int main(int argc, char *argv[])
     }
 
     DemoReciterGenerator generator(options);
+    // The tool itself counts as an input: a change to the signal must regenerate it.
+    const QByteArray fingerprint
+        = InputFingerprint::of(QuranWords::files(options.assetsDir) << QCoreApplication::applicationFilePath());
+    const QString stampPath = parser.value(stamp);
+    const QByteArray fingerprintLine = "inputs " + fingerprint + '\n';
+    const auto writeStamp = [&stampPath, &fingerprintLine](const QString &text) {
+        QDir().mkpath(QFileInfo(stampPath).absolutePath());
+        QSaveFile file(stampPath);
+        return file.open(QIODevice::WriteOnly) && file.write(fingerprintLine + text.toUtf8()) >= 0 && file.commit();
+    };
+    if (parser.isSet(stamp) && !fingerprint.isEmpty()) {
+        QFile previous(stampPath);
+        const QStringList outputs = generator.outputFiles();
+        if (previous.open(QIODevice::ReadOnly) && previous.readLine() == fingerprintLine
+            && std::all_of(outputs.begin(), outputs.end(), [](const QString &path) { return QFile::exists(path); })) {
+            const QString summary = QString::fromUtf8(previous.readAll());
+            previous.close();
+            // Written again so the build sees the step done.
+            if (!writeStamp(summary)) {
+                std::fprintf(stderr, "demoreciter: cannot write %s\n", qPrintable(stampPath));
+                return 1;
+            }
+            std::puts("demoreciter: word data and tool unchanged, the demo reciters are up to date");
+            return 0;
+        }
+    }
     try {
         generator.run();
     } catch (const std::exception &error) {
@@ -62,13 +91,9 @@ int main(int argc, char *argv[])
     }
     const QString summary = QStringLiteral("demoreciter: ") + generator.summary();
     std::fputs(summary.toLocal8Bit().constData(), stdout);
-    if (parser.isSet(stamp)) {
-        QDir().mkpath(QFileInfo(parser.value(stamp)).absolutePath());
-        QSaveFile file(parser.value(stamp));
-        if (!file.open(QIODevice::WriteOnly) || file.write(summary.toUtf8()) < 0 || !file.commit()) {
-            std::fprintf(stderr, "demoreciter: cannot write %s\n", qPrintable(parser.value(stamp)));
-            return 1;
-        }
+    if (parser.isSet(stamp) && !writeStamp(summary)) {
+        std::fprintf(stderr, "demoreciter: cannot write %s\n", qPrintable(stampPath));
+        return 1;
     }
     return 0;
 }
