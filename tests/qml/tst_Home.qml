@@ -182,7 +182,10 @@ TestCase {
         testCase.width = 800
         const home = createTemporaryObject(data.component, testCase)
         const destination = findChild(home, "railDestination0")
-        tryVerify(() => destination.width > 0)
+        const next = findChild(home, "railDestination1")
+        // The rail's column places its buttons on the first frame; until then they lie
+        // on top of each other and the last one takes the mouse.
+        tryVerify(() => destination.width > 0 && destination.y !== next.y)
         const rail = destination.parent.parent // the rail itself, past the Column
         const railBox = rail.mapToItem(null, 0, 0, rail.width, rail.height)
         // The offscreen platform asks for no hover effects; a desktop's mouse does.

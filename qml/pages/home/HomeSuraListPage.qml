@@ -80,10 +80,16 @@ Page {
     }
 
     // The app bar, and under it the featured announcement while there is one.
-    header: Column {
+    // An item, not a column: its height is known before the first layout, so the grid is
+    // sized once and keyboard scrolling never works from a stale height.
+    header: Item {
+        implicitHeight: appBar.height + banner.height
         Rectangle {
-            width: parent.width
-            implicitHeight: 56
+            id: appBar
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: 56
             color: listPage.wide ? listPage.colors.headerBand : listPage.colors.appPrimary
 
             Text {
@@ -123,7 +129,11 @@ Page {
             }
         }
         FeaturedBanner {
-            width: parent.width
+            id: banner
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: appBar.bottom
+            height: implicitHeight
         }
     }
 

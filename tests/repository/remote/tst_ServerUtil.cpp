@@ -249,8 +249,10 @@ TEST_F(ServerClient, TheCatalogueIsAnObjectOrNoResult)
     const QString nobody = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
     closed.close();
     EXPECT_FALSE(resultOf(client(nobody).get()).has_value()) << "nobody listening";
-    EXPECT_FALSE(resultOf(client(u""_s).get()).has_value()) << "no server configured";
-    EXPECT_FALSE(util.hasServer() && client(u""_s).hasServer());
+    // Each client() replaces the one before: ask the last one only.
+    ServerUtil &unconfigured = client(u""_s);
+    EXPECT_FALSE(unconfigured.hasServer());
+    EXPECT_FALSE(resultOf(unconfigured.get()).has_value()) << "no server configured";
 }
 
 TEST_F(ServerClient, TheFeaturedAnnouncementIsOfferedUntilDismissed)
