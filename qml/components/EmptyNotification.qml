@@ -15,7 +15,9 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         name: "notifications_off"
         size: 72
-        color: empty.colors.set3
+        color: empty.colors.generalText
+        // Not the white of set3, which vanishes on the light themes' white page.
+        opacity: 0.45
     }
     Item {
         width: 1

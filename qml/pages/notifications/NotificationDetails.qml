@@ -26,7 +26,7 @@ Page {
     }
     header: Rectangle {
         implicitHeight: 56
-        color: details.colors.card
+        color: details.colors.headerBand
 
         IconButton {
             id: back
@@ -78,7 +78,9 @@ Page {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "notifications_off"
             size: 56
-            color: details.colors.set3
+            color: details.colors.generalText
+            // Not the white of set3, which vanishes on the light themes' white page.
+            opacity: 0.45
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -139,7 +141,9 @@ Page {
                     visible: picture.status === Image.Error
                     name: "broken_image"
                     size: 40
-                    color: details.colors.set3
+                    color: details.colors.generalText
+                    // Not the white of set3, which vanishes on the light themes' white page.
+                    opacity: 0.45
                 }
             }
             Text {
@@ -189,6 +193,11 @@ Page {
                     text: state.label
                     highlighted: true
                     Material.accent: details.colors.set2
+                    topPadding: 10
+                    bottomPadding: 10
+                    horizontalPadding: 32
+                    font.pixelSize: 14
+                    font.capitalization: Font.MixedCase
                     onClicked: state.runAction()
                 }
             }

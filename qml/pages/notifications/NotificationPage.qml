@@ -103,6 +103,7 @@ Page {
             text: notifications.offline ? qsTr("mark_all_as_read") : "Mark all as read"
             font.pixelSize: 12
             font.bold: true
+            font.capitalization: Font.MixedCase
             onClicked: notifications.markAllRead()
         }
     }

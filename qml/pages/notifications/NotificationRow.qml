@@ -98,6 +98,11 @@ Rectangle {
                 text: row.label
                 highlighted: true
                 Material.accent: row.colors.set2
+                topPadding: 10
+                bottomPadding: 10
+                horizontalPadding: 32
+                font.pixelSize: 14
+                font.capitalization: Font.MixedCase
                 onClicked: row.actionRequested(row.index)
             }
         }
