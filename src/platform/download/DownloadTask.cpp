@@ -199,17 +199,10 @@ void DownloadTask::onMetaData()
         return;
     m_receiveTimer.start(m_limits.receiveTimeoutMs);
 
-    if (status == 416 && m_requestedFrom > 0 && !m_restarted) {
-        // The partial is no prefix of what the server has now (the file shrank, or the
-        // partial is already whole): start over.
-        restartFromZero();
+    // An error page is left to end by itself (it is not written anywhere): Qt has
+    // finished such a reply already, and aborting it only earns a warning.
+    if (status >= 400)
         return;
-    }
-    if (status >= 400) {
-        const QString reason = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        giveUp(QStringLiteral("HTTP %1 %2").arg(status).arg(reason).trimmed(), false);
-        return;
-    }
 
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     qint64 total = -1;
@@ -301,10 +294,16 @@ void DownloadTask::onFinished()
 
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_reply->error() != QNetworkReply::NoError) {
-        if (status >= 400)
-            giveUp(QStringLiteral("HTTP %1").arg(status), false);
-        else
+        if (status == 416 && m_requestedFrom > 0 && !m_restarted) {
+            // The partial is no prefix of what the server has now (the file shrank, or the
+            // partial is already whole): start over.
+            restartFromZero();
+        } else if (status >= 400) {
+            const QString reason = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            giveUp(QStringLiteral("HTTP %1 %2").arg(status).arg(reason).trimmed(), false);
+        } else {
             giveUp(m_reply->errorString(), true);
+        }
         return;
     }
     if (!m_file.isOpen()) {
@@ -363,7 +362,9 @@ void DownloadTask::dropReply()
         return;
     QNetworkReply *reply = std::exchange(m_reply, nullptr);
     disconnect(reply, nullptr, this, nullptr);
-    reply->abort();
+    // An answer that is an error has stopped already (aborting it again only warns).
+    if (reply->isRunning() && reply->error() == QNetworkReply::NoError)
+        reply->abort();
     reply->deleteLater();
 }
 
