@@ -29,18 +29,21 @@ QList<DownloadTask *> DownloadBatch::tasks() const
 void DownloadBatch::update()
 {
     qsizetype ended = 0;
+    double shares = 0; // each download's own progress, an ended one counting whole
     bool sizesKnown = true;
     qint64 done = 0;
     qint64 whole = 0;
     for (const QPointer<DownloadTask> &task : std::as_const(m_tasks)) {
         if (!task || task->isFinished()) {
             ++ended;
+            shares += 1.0;
             if (task && task->bytesTotal() >= 0) {
                 done += task->bytesTotal();
                 whole += task->bytesTotal();
             }
             continue;
         }
+        shares += task->progress();
         if (task->bytesTotal() < 0) {
             sizesKnown = false;
             continue;
@@ -51,7 +54,7 @@ void DownloadBatch::update()
     const bool finished = ended == m_tasks.size();
     double progress = 1.0;
     if (!finished)
-        progress = sizesKnown && whole > 0 ? double(done) / double(whole) : double(ended) / double(m_tasks.size());
+        progress = sizesKnown && whole > 0 ? double(done) / double(whole) : shares / double(m_tasks.size());
 
     // Sizes become known one by one as downloads start, which can lower the share a moment.
     progress = std::clamp(std::max(progress, m_progress), 0.0, 1.0);

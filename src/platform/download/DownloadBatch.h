@@ -9,7 +9,8 @@ class DownloadTask;
 
 // The observable progress of a set of downloads, such as the files of one recitation.
 // Progress is by bytes once every size is known, else by the share of downloads that have
-// ended; it never goes back, so a bar bound to it does not jump. A missing task (nullptr,
+// ended (with the running ones' own progress as fractions, so it moves between two ends);
+// it never goes back, so a bar bound to it does not jump. A missing task (nullptr,
 // or one deleted since) counts as ended.
 class DownloadBatch : public QObject
 {

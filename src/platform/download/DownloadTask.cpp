@@ -134,6 +134,7 @@ void DownloadTask::start(QNetworkAccessManager *network)
     Q_ASSERT(m_status == Status::Queued);
     m_network = network;
     m_restarted = false;
+    m_transferred = 0;
     m_error.clear();
     m_clock.start();
     sendRequest();
@@ -158,7 +159,6 @@ void DownloadTask::sendRequest()
     const QFileInfo partial(partialPath());
     m_requestedFrom = partial.isFile() ? partial.size() : 0;
     m_received = m_requestedFrom;
-    m_runStart = m_requestedFrom;
     m_resumedFrom = 0;
 
     QNetworkRequest request(m_url);
@@ -226,7 +226,6 @@ void DownloadTask::onMetaData()
         // The whole file (a server that ignores Range, or one whose file changed).
         total = length.isValid() ? length.toLongLong() : -1;
         m_received = 0;
-        m_runStart = 0;
     }
     if (total > m_limits.maxBytes) {
         giveUp(QStringLiteral("the file is larger than %1 bytes").arg(m_limits.maxBytes), false);
@@ -280,6 +279,7 @@ void DownloadTask::onReadyRead()
         return;
     }
     m_received += data.size();
+    m_transferred += data.size();
     noteProgress();
 }
 
@@ -378,10 +378,9 @@ void DownloadTask::removePartial()
 void DownloadTask::endRun(Status status)
 {
     const qint64 ms = m_clock.isValid() ? m_clock.elapsed() : 0;
-    const qint64 transferred = std::max<qint64>(0, m_received - m_runStart);
     QString line = QStringLiteral("GET %1 -> %2, %3 bytes in %4 ms")
                        .arg(m_url.toString(QUrl::RemoveUserInfo), statusName(status))
-                       .arg(transferred)
+                       .arg(m_transferred)
                        .arg(ms);
     if (m_resumedFrom > 0)
         line += QStringLiteral(" (resumed from %1)").arg(m_resumedFrom);

@@ -108,7 +108,8 @@ private:
     qint64 m_total = -1;
     qint64 m_resumedFrom = 0;
     qint64 m_requestedFrom = 0;
-    qint64 m_runStart = 0;
+    // Bytes that came over the network in this run, for the log.
+    qint64 m_transferred = 0;
     bool m_progressPending = false;
     bool m_restarted = false;
     QString m_error;

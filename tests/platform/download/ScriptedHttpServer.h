@@ -165,10 +165,11 @@ private:
         socket->disconnectFromHost();
     }
 
-    QTcpServer m_server;
     QHash<QString, Script> m_scripts;
     QList<Request> m_requests;
     QSet<QTcpSocket *> m_open;
     qsizetype m_mostOpen = 0;
     QList<std::pair<QTcpSocket *, Request>> m_held;
+    // Last, so it goes first: the sockets it deletes still report to the members above.
+    QTcpServer m_server;
 };

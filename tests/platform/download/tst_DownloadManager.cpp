@@ -496,3 +496,51 @@ TEST(DownloadQueueTest, NoMoreThanTheLimitRunAtOnceAndTheRestStartInOrder)
         order.append(request.path);
     EXPECT_EQ(order, (QStringList {u"/q/0.mp3"_s, u"/q/1.mp3"_s, u"/q/2.mp3"_s, u"/q/3.mp3"_s, u"/q/4.mp3"_s}));
 }
+
+namespace {
+struct BatchShareCase {
+    const char *name;
+    ScriptedHttpServer::Script second;
+    double progress;
+};
+} // namespace
+
+class DownloadBatchShareTest : public ::testing::TestWithParam<BatchShareCase>
+{
+};
+
+// The first file is half there; what the second shows decides how the halves weigh.
+TEST_P(DownloadBatchShareTest, ProgressWeighsByBytesOnlyWhenEverySizeIsKnown)
+{
+    const BatchShareCase &c = GetParam();
+    QTemporaryDir out;
+    ScriptedHttpServer raw;
+    ASSERT_TRUE(raw.start());
+    raw.serve(u"/1.mp3"_s, {.body = content(1000, 1), .stallAfter = 500});
+    raw.serve(u"/2.mp3"_s, c.second);
+    const QList<QUrl> urls {QUrl(raw.url(u"/1.mp3"_s)), QUrl(raw.url(u"/2.mp3"_s))};
+    DownloadManager manager(DownloadManager::Limits {.progressIntervalMs = 0});
+    for (const QUrl &url : urls)
+        manager.add(url, out.path());
+    ASSERT_TRUE(waitFor([&] { return manager.task(urls[0])->bytesReceived() == 500 && raw.requests().size() == 2; }));
+    waitFor([] { return false; }, 100); // the second's headers, if it sends any
+
+    DownloadBatch *batch = manager.batch(urls);
+    EXPECT_DOUBLE_EQ(batch->progress(), c.progress);
+    EXPECT_FALSE(batch->isFinished());
+    bool finishedSignalled = false;
+    QObject::connect(batch, &DownloadBatch::finishedChanged, batch, [&] { finishedSignalled = true; });
+    manager.cancelBatch(urls);
+    EXPECT_TRUE(batch->isFinished());
+    EXPECT_TRUE(finishedSignalled);
+    EXPECT_DOUBLE_EQ(batch->progress(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DownloadBatchShareTest,
+                         ::testing::Values(
+                             // 500 of 1000 + 0 of 3000 bytes.
+                             BatchShareCase {
+                                 "every_size_known", {.body = content(3000, 2), .stallAfter = 0}, 500.0 / 4000.0},
+                             // No size for the second yet: half of one download of two.
+                             BatchShareCase {"a_size_unknown", {.body = content(3000, 2), .hold = true}, 0.25}),
+                         [](const auto &info) { return std::string(info.param.name); });
