@@ -29,14 +29,14 @@ std::optional<std::pair<qint64, qint64>> parseContentRange(const QByteArray &hea
     const QByteArray value = header.trimmed();
     if (!value.startsWith("bytes "))
         return std::nullopt;
-    const QByteArray spec = value.mid(6).trimmed();
-    const qsizetype dash = spec.indexOf('-');
-    const qsizetype slash = spec.indexOf('/');
+    const QByteArray range = value.mid(6).trimmed();
+    const qsizetype dash = range.indexOf('-');
+    const qsizetype slash = range.indexOf('/');
     if (dash <= 0 || slash < dash)
         return std::nullopt;
     bool firstOk = false;
-    const qint64 first = spec.left(dash).toLongLong(&firstOk);
-    const QByteArray size = spec.mid(slash + 1);
+    const qint64 first = range.left(dash).toLongLong(&firstOk);
+    const QByteArray size = range.mid(slash + 1);
     if (!firstOk)
         return std::nullopt;
     if (size == "*")

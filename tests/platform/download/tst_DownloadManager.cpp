@@ -544,3 +544,22 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DownloadBatchShareTest,
                              // No size for the second yet: half of one download of two.
                              BatchShareCase {"a_size_unknown", {.body = content(3000, 2), .hold = true}, 0.25}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DownloadRedirectTest, ARedirectOnTheSameOriginIsFollowed)
+{
+    QTemporaryDir out;
+    ScriptedHttpServer raw;
+    ASSERT_TRUE(raw.start());
+    const QByteArray body = content(6000, 6);
+    raw.serve(u"/old/1.mp3"_s, {.redirectTo = raw.url(u"/new/1.mp3"_s).toLatin1()});
+    raw.serve(u"/new/1.mp3"_s, {.body = body});
+    DownloadManager manager;
+    DownloadTask *task = manager.add(QUrl(raw.url(u"/old/1.mp3"_s)), out.path());
+    ASSERT_TRUE(waitFinished(task));
+    EXPECT_EQ(task->status(), Status::Completed) << task->errorString();
+    // The file keeps the name it was asked by, and the redirect's own body is no part of it.
+    EXPECT_EQ(task->target(), out.filePath(u"1.mp3"_s));
+    EXPECT_EQ(readFile(task->target()), body);
+    ASSERT_EQ(raw.requests().size(), 2);
+    EXPECT_EQ(raw.requests()[1].path, u"/new/1.mp3"_s);
+}
