@@ -128,7 +128,7 @@ private:
         if (!script.redirectTo.isEmpty()) {
             finish(socket,
                    "HTTP/1.1 302 Found\r\nLocation: " + script.redirectTo
-                       + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                       + "\r\nContent-Length: 5\r\nConnection: close\r\n\r\nmoved");
             return;
         }
         const qint64 size = script.body.size();
