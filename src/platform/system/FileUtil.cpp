@@ -4,7 +4,11 @@
 #include "platform/system/LogCategories.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 std::optional<QString> FileUtil::customAudioDir(const PreferenceStore &prefs)
 {
@@ -22,4 +26,24 @@ bool FileUtil::createDirIfNotExists(const QString &path)
         return true;
     qCWarning(lcFiles).noquote() << "Error: cannot create directory, while creating directory:" << path;
     return false;
+}
+
+std::optional<QString> FileUtil::replaceFile(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    // Windows refuses to rename over an existing file (and an open one cannot go at all).
+    if (QFileInfo::exists(to) && !QFile::remove(to))
+        return QStringLiteral("cannot remove the old %1").arg(QDir::toNativeSeparators(to));
+    QFile source(from);
+    if (!source.rename(to))
+        return source.errorString();
+    return std::nullopt;
+#else
+    // rename(2) replaces the old file in one step; QFile::rename would refuse an existing one.
+    std::error_code error;
+    std::filesystem::rename(QFileInfo(from).filesystemFilePath(), QFileInfo(to).filesystemFilePath(), error);
+    if (error)
+        return QString::fromStdString(error.message());
+    return std::nullopt;
+#endif
 }
