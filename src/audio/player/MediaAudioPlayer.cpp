@@ -55,6 +55,7 @@ void MediaAudioPlayer::setSource(const QUrl &source)
     clearPendingSeek();
     m_failed = false;
     m_running = false;
+    m_restartedAfterFalseEnd = false;
     m_player->setSource(source);
     forgetRate();
     setState(State::Stopped);
@@ -124,8 +125,9 @@ void MediaAudioPlayer::setRate(double rate)
 
 void MediaAudioPlayer::onPlaybackStateChanged(QMediaPlayer::PlaybackState state)
 {
-    // After an error the backend stays "playing" a source that cannot play.
-    if (m_failed)
+    // After an error the backend stays "playing" a source that cannot play; a restart
+    // passes through a pause nobody asked for.
+    if (m_failed || m_restarting)
         return;
     switch (state) {
     case QMediaPlayer::PlayingState:
@@ -135,7 +137,8 @@ void MediaAudioPlayer::onPlaybackStateChanged(QMediaPlayer::PlaybackState state)
         setState(State::Paused);
         break;
     case QMediaPlayer::StoppedState:
-        setState(State::Stopped);
+        // Only the end of the media or an error stops it on its own; both are handled
+        // where they are told apart (onMediaStatusChanged, onError).
         break;
     }
 }
@@ -144,11 +147,37 @@ void MediaAudioPlayer::onMediaStatusChanged(QMediaPlayer::MediaStatus status)
 {
     if (status != QMediaPlayer::EndOfMedia || m_failed)
         return;
+    const qint64 length = m_player->duration();
+    if (!m_running && !m_restartedAfterFalseEnd && (length <= 0 || m_player->position() < length - 1000)) {
+        restartAfterFalseEnd();
+        return;
+    }
     clearPendingSeek();
     publishPosition(m_player->position());
     forgetRate();
     setState(State::Stopped);
     Q_EMIT completed();
+}
+
+void MediaAudioPlayer::restartAfterFalseEnd()
+{
+    // Under load the backend now and then reports the end of a fresh source the moment
+    // it starts, without playing any of it. Pausing and playing again starts it for real;
+    // a second such end in a row is taken as the truth (a file cut short).
+    qCDebug(lcPlayer) << "end of media before anything played, at" << m_player->position() << "of"
+                      << m_player->duration() << "; starting again";
+    m_restartedAfterFalseEnd = true;
+    const qint64 resumeAt = m_positionAtPlay;
+    m_restarting = true;
+    m_player->pause();
+    m_player->play();
+    m_restarting = false;
+    m_running = false;
+    m_positionAtPlay = m_player->position();
+    if (resumeAt > 0 && m_pendingSeek < 0) {
+        m_pendingSeek = resumeAt;
+        m_output->setVolume(0);
+    }
 }
 
 void MediaAudioPlayer::onDurationChanged(qint64 durationMs)
@@ -177,6 +206,7 @@ void MediaAudioPlayer::pollPosition()
         publishPosition(backendPosition);
     if (m_state == State::Playing && !m_running && backendPosition != m_positionAtPlay) {
         m_running = true;
+        m_restartedAfterFalseEnd = false;
         qCDebug(lcPlayer) << "running from" << backendPosition << "duration" << m_player->duration();
         applyWhenRunning();
     }

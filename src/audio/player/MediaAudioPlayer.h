@@ -48,6 +48,7 @@ private:
     void onDurationChanged(qint64 durationMs);
     void onError(QMediaPlayer::Error error, const QString &message);
     void pollPosition();
+    void restartAfterFalseEnd();
     void applyWhenRunning();
     void forgetRate();
     void setState(State state);
@@ -66,6 +67,8 @@ private:
     // how the backend changes the rate too) can stall the starting pipeline.
     bool m_running = false;
     qint64 m_positionAtPlay = 0;
+    bool m_restartedAfterFalseEnd = false;
+    bool m_restarting = false;
     qint64 m_pendingSeek = -1;
     qint64 m_lastPublished = -1;
     bool m_failed = false;
