@@ -6,7 +6,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPlayer, "quran.audio.player")
+Q_LOGGING_CATEGORY(lcPlayer, "quran.audio.player", QtInfoMsg)
 
 // Below the 50 ms the engine is promised between position events, with room for a
 // late tick; the backend's own reports come about every 100 ms.

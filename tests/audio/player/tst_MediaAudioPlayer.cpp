@@ -16,6 +16,7 @@
 #include <zip.h>
 
 #include <optional>
+#include <ostream>
 
 // The real player on the demo reciter's MP3s, with whatever audio output the machine
 // has; without a sound card GStreamer plays to a clock-synced fake sink, in real time.
@@ -139,6 +140,11 @@ struct SeekCase {
     bool beforePlay;
 };
 
+void PrintTo(const SeekCase &seekCase, std::ostream *out)
+{
+    *out << seekCase.name;
+}
+
 class MediaAudioPlayerSeek : public MediaAudioPlayerTest, public ::testing::WithParamInterface<SeekCase>
 {
 };
@@ -176,23 +182,32 @@ INSTANTIATE_TEST_SUITE_P(Real, MediaAudioPlayerSeek,
                          ::testing::Values(SeekCase {"BeforeTheMediaIsLoaded", true}, SeekCase {"WhilePlaying", false}),
                          [](const ::testing::TestParamInfo<SeekCase> &info) { return info.param.name; });
 
-TEST_F(MediaAudioPlayerTest, RateSetBeforeIsInForceForTheNextSource)
+TEST_F(MediaAudioPlayerTest, RateSetBeforeIsInForceForTheNextSourceAndAfterASeek)
 {
+    // The media clock against the wall: about 1.25 with the rate in force, 1.0 if the
+    // backend dropped it.
+    const auto mediaOverWall = [this] {
+        QElapsedTimer wall;
+        wall.start();
+        const qint64 from = player.position();
+        QTest::qWait(2000);
+        return double(player.position() - from) / double(wall.elapsed());
+    };
     player.setRate(1.25);
     player.setSource(QUrl::fromLocalFile(demoFile(1)));
     playUntil(300);
     player.setSource(QUrl::fromLocalFile(demoFile(2)));
     playUntil(800);
 
-    // The media clock against the wall: about 1.25 once the rate is in force, 1.0 if the
-    // backend dropped it with the previous source.
-    QElapsedTimer wall;
-    wall.start();
-    const qint64 startPosition = player.position();
-    QTest::qWait(2000);
-    const double ratio = double(player.position() - startPosition) / double(wall.elapsed());
-    EXPECT_GT(ratio, 1.125);
-    EXPECT_LT(ratio, 1.4);
+    const double afterSourceChange = mediaOverWall();
+    EXPECT_GT(afterSourceChange, 1.125);
+    EXPECT_LT(afterSourceChange, 1.4);
+
+    player.seek(600000);
+    ASSERT_TRUE(waitFor([&] { return player.position() > 600300; }, kWaitMs));
+    const double afterSeek = mediaOverWall();
+    EXPECT_GT(afterSeek, 1.125);
+    EXPECT_LT(afterSeek, 1.4);
     EXPECT_EQ(player.rate(), 1.25);
 }
 
@@ -223,6 +238,11 @@ struct BadSource {
     const char *name;
     QUrl source;
 };
+
+void PrintTo(const BadSource &bad, std::ostream *out)
+{
+    *out << bad.name;
+}
 
 class MediaAudioPlayerBadSource : public MediaAudioPlayerTest, public ::testing::WithParamInterface<BadSource>
 {
