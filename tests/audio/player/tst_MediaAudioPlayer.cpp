@@ -172,6 +172,8 @@ TEST_P(MediaAudioPlayerSeek, CompletesOnceFromASeekNearTheEnd)
     EXPECT_EQ(player.state(), AudioPlayer::State::Stopped);
     for (qsizetype i = fromSeek; i < positions.size(); ++i)
         ASSERT_GE(positions[i], target) << "played from before the seek at event " << i;
+    // The last 900 ms were played and followed, not skipped to the end of the file.
+    EXPECT_GE(positions.size() - fromSeek, 6) << "position events from the seek to the end";
     EXPECT_GT(positions.last(), target + 500);
 
     QTest::qWait(300);
