@@ -7,7 +7,7 @@
 
 class QAudioOutput;
 
-// AudioPlayer over Qt Multimedia. Qt 6.4's GStreamer backend needs three things done
+// AudioPlayer over Qt Multimedia. Qt 6.4's GStreamer backend needs four things done
 // for it (measured, see docs/architecture.md):
 // - it reports the position about every 100 ms, too rarely for a word highlight, so
 //   the position is polled every 40 ms while playing;
@@ -15,7 +15,9 @@ class QAudioOutput;
 //   source, so the rate is applied again to every source once it runs;
 // - a seek issued before the stream's length is known (about 0.4 s into playback) is
 //   lost or stalls the pipeline, so such a seek waits, with the output muted and the
-//   position reported as its target, until the media can take it.
+//   position reported as its target, until the media can take it;
+// - under load it now and then ends a fresh source at once without playing it, which
+//   would skip a sura, so such an end starts the source again (once).
 class MediaAudioPlayer : public AudioPlayer
 {
     Q_OBJECT
