@@ -1,18 +1,42 @@
 #pragma once
 
+#include "audio/queue/AudioQueue.h"
+#include "model/AudioRequest.h"
 #include "model/SuraAyah.h"
 #include "model/Word.h"
 #include "platform/system/QmlSingleton.h"
+#include "repository/audio/GaplessRepository.h"
 
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
 
-// The recitation state every reading view follows: the verse and the word being
-// recited. Both are 0 while nothing plays, and each notifies only on a new value, so a
-// new word repaints the word cells without rebuilding the verse cards.
+class AnalyticsManager;
+class AudioPlayer;
+class DbWorker;
+class DownloadBatch;
+class DownloadManager;
+class PreferenceStore;
+class QJSEngine;
+class QQmlEngine;
+class ReciterCatalogue;
+
+// The recitation engine and the state every audio screen and reading view follows. It
+// plays one sura file at a time, downloads what a request needs first, loads the
+// reciters' timings of the sura, follows the player's position to know the verse and the
+// word being recited, and at every verse boundary asks the queue what comes next: let the
+// file run on, seek inside it, or open another file.
+//
+// The verse and the word are 0 while nothing plays, and each notifies only on a new
+// value, so a new word repaints the word cells without rebuilding the verse cards.
 class AudioProvider : public QObject, public QmlSingleton<AudioProvider>
 {
     Q_OBJECT
@@ -23,10 +47,42 @@ class AudioProvider : public QObject, public QmlSingleton<AudioProvider>
     Q_PROPERTY(int currentWordSura READ currentWordSura NOTIFY currentWordChanged)
     Q_PROPERTY(int currentWordAyah READ currentWordAyah NOTIFY currentWordChanged)
     Q_PROPERTY(int currentWordNumber READ currentWordNumber NOTIFY currentWordChanged)
+    Q_PROPERTY(PlayerStatus playerStatus READ playerStatus NOTIFY playerStatusChanged)
+    Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY downloadProgressChanged)
+    Q_PROPERTY(bool hasQueue READ hasQueue NOTIFY changed)
+    Q_PROPERTY(double speed READ speed NOTIFY speedChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
+    Q_PROPERTY(bool shouldEnforceRange READ shouldEnforceRange NOTIFY changed)
 
 public:
+    enum class PlayerStatus { None, Play, Pause, Stop, Complete };
+    Q_ENUM(PlayerStatus)
+
+    // What the engine works with; all owned elsewhere and outliving it.
+    struct Services {
+        PreferenceStore *prefs = nullptr;
+        DbWorker *worker = nullptr;
+        ReciterCatalogue *catalogue = nullptr;
+        DownloadManager *downloads = nullptr;
+        AudioPlayer *player = nullptr;
+        AnalyticsManager *analytics = nullptr;
+        // The audio directory of the moment (the reader may move it).
+        std::function<QString()> audioDirectory;
+        QString fileHostUrl;
+        // Milliseconds of a steady clock, for the position throttle; tests give their own.
+        std::function<qint64()> clock;
+    };
+
+    static constexpr int kMaxReciters = 3;
+    static constexpr int kPositionThrottleMs = 100;
+    static constexpr qint64 kUnpackLimit = 256LL * 1024 * 1024;
+
     explicit AudioProvider(QObject *parent);
     ~AudioProvider() override;
+
+    // Subscribes to the player first, then loads the catalogue; a catalogue that cannot be
+    // loaded leaves the reciter list empty and the engine working.
+    void start(const Services &services);
 
     [[nodiscard]] SuraAyah currentVerse() const { return m_currentVerse; }
     [[nodiscard]] int currentSura() const { return m_currentVerse.sura; }
@@ -34,16 +90,95 @@ public:
     [[nodiscard]] int currentWordSura() const { return m_currentWord.sura; }
     [[nodiscard]] int currentWordAyah() const { return m_currentWord.ayah; }
     [[nodiscard]] int currentWordNumber() const { return m_currentWord.word; }
+    [[nodiscard]] PlayerStatus playerStatus() const { return m_status; }
+    [[nodiscard]] double downloadProgress() const { return m_downloadProgress; }
+    [[nodiscard]] bool hasQueue() const { return m_queue.has_value(); }
+    [[nodiscard]] const std::optional<AudioQueue> &audioQueue() const { return m_queue; }
+    [[nodiscard]] double speed() const { return m_speed; }
+    [[nodiscard]] double volume() const { return m_volume; }
+    [[nodiscard]] bool shouldEnforceRange() const { return m_shouldEnforceRange; }
+    [[nodiscard]] int timingSura() const { return m_timingSura; }
 
-    // Set by the playback engine; (0, 0) and (0, 0, 0) clear them.
+    // Set by the engine; (0, 0) and (0, 0, 0) clear them. Public for views under test.
     void setCurrentVerse(int sura, int ayah);
     void setCurrentWord(int sura, int ayah, int word);
+
+    // Starts a request; the future ends once its first file plays, or it was given up.
+    QFuture<void> play(const AudioRequest &request);
+    Q_INVOKABLE void playRange(int startSura, int startAyah, int endSura, int endAyah, int repeat = 0,
+                               int rangeRepeat = 0);
+    Q_INVOKABLE void processPauseRequest();
+    Q_INVOKABLE void resume();
+    Q_INVOKABLE void processStopRequest();
+    Q_INVOKABLE void cancelAudioRequest();
+    Q_INVOKABLE void seekToNext();
+    Q_INVOKABLE void seekToPrevious();
+    Q_INVOKABLE void setSpeed(double rate);
+    Q_INVOKABLE void setVolume(double volume);
+    Q_INVOKABLE void updateEnforgeRange(bool value);
+    // Recites one word of a word-by-word reciter.
+    Q_INVOKABLE void playWBWAudio(int sura, int ayah, int word);
+
+    // The request the playback dialog starts from: the playing one, else the sura (0-based
+    // index) or the page range with the chosen reciters and no repeats.
+    [[nodiscard]] AudioRequest getAudioRequest(int suraIndex) const;
+    [[nodiscard]] AudioRequest getAudioRequestForPage(const SuraAyah &start, const SuraAyah &end) const;
+
+    // Timing lookups of the current reciter (exposed for tests).
+    [[nodiscard]] qint64 getAyahPositionTime(int ayah) const;
+    [[nodiscard]] std::optional<qint64> getCurrentAyahPosition(bool keep) const;
+    [[nodiscard]] int getActualPlayingAyah(qint64 ayahStart, qint64 position, int ayah, int ayahCount) const;
+    // The word being recited at position among a verse's words: the word before the first
+    // that starts later, else the last; 0 before the first.
+    [[nodiscard]] static int currentWordAt(const QList<WordTiming> &words, qint64 position);
 
 Q_SIGNALS:
     void currentAyahChanged();
     void currentWordChanged();
+    void playerStatusChanged();
+    void downloadProgressChanged();
+    void speedChanged();
+    void volumeChanged();
+    void changed();
+    // A short message for the reader ("Audio not downloaded. Streaming audio").
+    void notice(const QString &text);
 
 private:
+    void processPlayRequest(int generation);
+    void playAudioFile();
+    void openCurrentFile();
+    QFuture<bool> loadTimingDb();
+    void onAudioPositionUpdated(qint64 ms);
+    void onComplete();
+    void seekInFile(std::optional<qint64> position);
+    void notifyAyahChanged();
+    void notifyWordChanged(int word);
+    void setStatus(PlayerStatus status);
+    void setDownloadProgress(double progress);
+    void stopWordWatcher();
+    void startWord(const QariItem &qari, int sura, int ayah, int word);
+    [[nodiscard]] QString audioDirectory() const;
+    [[nodiscard]] int ayahCount(int sura) const;
+
+    Services m_services;
+    QPointer<AudioPlayer> m_player;
     SuraAyah m_currentVerse {0, 0};
     Word m_currentWord;
+    PlayerStatus m_status = PlayerStatus::None;
+    double m_downloadProgress = 1.0;
+    double m_speed = 1.0;
+    double m_volume = 1.0;
+    bool m_shouldEnforceRange = true;
+    std::optional<AudioQueue> m_queue;
+    // Bumped by every play and stop: work started for an older request gives up.
+    int m_generation = 0;
+    int m_timingSura = 0;
+    std::array<SuraTimings, kMaxReciters> m_timings;
+    QHash<QString, std::shared_ptr<GaplessRepository>> m_timingRepositories;
+    QElapsedTimer m_steadyClock;
+    // When the last position update went through; -1 before the first.
+    qint64 m_lastPositionAt = -1;
+    QPointer<DownloadBatch> m_batch;
+    QMetaObject::Connection m_batchProgress;
+    QMetaObject::Connection m_wordWatcher;
 };

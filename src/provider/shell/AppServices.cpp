@@ -1,6 +1,9 @@
 #include "provider/shell/AppServices.h"
 
 #include "audio/AudioProvider.h"
+#include "audio/catalogue/ReciterCatalogue.h"
+#include "audio/player/MediaAudioPlayer.h"
+#include "platform/download/DownloadManager.h"
 #include "platform/l10n/ArbTranslator.h"
 #include "platform/l10n/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -10,11 +13,9 @@
 #include "platform/system/FileUtil.h"
 #include "platform/system/FontRegistry.h"
 #include "platform/system/LogCategories.h"
-#include "platform/system/UrlOpener.h"
 #include "platform/system/PackageInfo.h"
+#include "platform/system/UrlOpener.h"
 #include "provider/content/DataProvider.h"
-#include "repository/announcement/AnnouncementRepository.h"
-#include "repository/remote/ServerUtil.h"
 #include "provider/content/TranslationCatalogue.h"
 #include "provider/reading/ScrollProvider.h"
 #include "provider/reading/SurahProvider.h"
@@ -22,7 +23,9 @@
 #include "provider/settings/ThemeProvider.h"
 #include "provider/settings/UserDataProvider.h"
 #include "provider/shell/Routes.h"
+#include "repository/announcement/AnnouncementRepository.h"
 #include "repository/db/DbWorker.h"
+#include "repository/remote/ServerUtil.h"
 #include "util/analytics/AnalyticsManager.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranTables.h"
@@ -51,6 +54,9 @@ AppServices::~AppServices()
     m_data.reset();
     m_translations.reset();
     m_audio.reset();
+    m_catalogue.reset();
+    m_player.reset();
+    m_downloads.reset();
     m_theme.reset();
     m_worker.reset();
     m_wordShapes.reset();
@@ -144,12 +150,33 @@ void AppServices::createStateObjects()
     m_server = std::make_unique<ServerUtil>(m_deployment.dataServerUrl, m_deployment.dataServerKey, m_worker.get(),
                                             m_announcements);
     m_data->attachServer(m_server.get(), m_announcements, PackageInfo::current().buildNumber);
+    createRecitation();
     m_userData = std::make_unique<UserDataProvider>(m_prefs.get(), m_paths.appSupportDir());
     UserDataProvider::setQmlInstance(m_userData.get());
     m_surah = std::make_unique<SurahProvider>(nullptr);
     SurahProvider::setQmlInstance(m_surah.get());
     m_scroll = std::make_unique<ScrollProvider>(nullptr);
     ScrollProvider::setQmlInstance(m_scroll.get());
+}
+
+void AppServices::createRecitation()
+{
+    m_downloads = std::make_unique<DownloadManager>();
+    // The media backend is chosen before the first multimedia object exists.
+    MediaAudioPlayer::selectBackend();
+    m_player = std::make_unique<MediaAudioPlayer>();
+    m_catalogue
+        = std::make_unique<ReciterCatalogue>(m_prefs.get(), m_server.get(), m_paths.appSupportDir(), m_analytics.get());
+    AudioProvider::Services services;
+    services.prefs = m_prefs.get();
+    services.worker = m_worker.get();
+    services.catalogue = m_catalogue.get();
+    services.downloads = m_downloads.get();
+    services.player = m_player.get();
+    services.analytics = m_analytics.get();
+    services.audioDirectory = [this] { return m_paths.dirAudio(*m_prefs); };
+    services.fileHostUrl = m_deployment.fileHostUrl;
+    m_audio->start(services);
 }
 
 void AppServices::attach(QQmlEngine *engine) const

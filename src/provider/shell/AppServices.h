@@ -12,7 +12,10 @@
 class ArbTranslator;
 class AnalyticsManager;
 class AnnouncementRepository;
+class AudioPlayer;
 class AudioProvider;
+class DownloadManager;
+class ReciterCatalogue;
 class DataProvider;
 class DbWorker;
 class Deployment;
@@ -83,6 +86,8 @@ public:
     [[nodiscard]] DbWorker &worker() const { return *m_worker; }
     [[nodiscard]] ThemeProvider &theme() const { return *m_theme; }
     [[nodiscard]] AudioProvider &audio() const { return *m_audio; }
+    [[nodiscard]] DownloadManager &downloads() const { return *m_downloads; }
+    [[nodiscard]] ReciterCatalogue &reciters() const { return *m_catalogue; }
     [[nodiscard]] TranslationCatalogue &translations() const { return *m_translations; }
     [[nodiscard]] DataProvider &data() const { return *m_data; }
     [[nodiscard]] UserDataProvider &userData() const { return *m_userData; }
@@ -92,6 +97,7 @@ public:
 private:
     void createPlatform(const Options &options);
     void createStateObjects();
+    void createRecitation();
 
     // The directories, settings and log of the run come first: everything else uses them.
     AppPaths m_paths;
@@ -118,6 +124,10 @@ private:
     std::unique_ptr<DataProvider> m_data;
     std::shared_ptr<AnnouncementRepository> m_announcements;
     std::unique_ptr<ServerUtil> m_server;
+    // The recitation engine's parts: one download manager for every download of the app.
+    std::unique_ptr<DownloadManager> m_downloads;
+    std::unique_ptr<AudioPlayer> m_player;
+    std::unique_ptr<ReciterCatalogue> m_catalogue;
     std::unique_ptr<UserDataProvider> m_userData;
     std::unique_ptr<SurahProvider> m_surah;
     std::unique_ptr<ScrollProvider> m_scroll;
