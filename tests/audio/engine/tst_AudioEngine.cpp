@@ -248,7 +248,7 @@ TEST_F(AudioEngineTest, RequestsThatCannotPlay)
     QFile::remove(audio.filePath(u"r1/002.mp3"_s));
     start(range({1, 7}, {2, 2}));
     run(2 * kVerse);
-    EXPECT_FALSE(engine.hasQueue()) << "a missing sura file (and no download manager) stops";
+    EXPECT_TRUE(waitFor([&] { return !engine.hasQueue(); })) << "a missing sura file (and no download manager) stops";
     EXPECT_EQ(engine.currentVerse(), SuraAyah(0, 0));
 }
 
