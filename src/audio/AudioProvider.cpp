@@ -363,7 +363,9 @@ void AudioProvider::openCurrentFile()
     qCDebug(lcAudio).noquote() << "okay, playing" << m_queue->currentSura() << ":" << m_queue->currentAyah() << "at"
                                << position.value_or(-1);
     m_player->setSource(QUrl::fromLocalFile(*url));
-    if (position) {
+    // A new file starts at 0 anyway; a seek there would only wait for the backend to learn
+    // the file's length before the audio starts.
+    if (position && *position > 0) {
         setStatus(PlayerStatus::Pause);
         m_player->seek(*position);
     }

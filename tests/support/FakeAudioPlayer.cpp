@@ -9,8 +9,18 @@ void FakeAudioPlayer::advance(qint64 elapsedMs)
     if (m_state != State::Playing || elapsedMs <= 0)
         return;
     const qint64 target = qMin(m_position + elapsedMs, m_duration);
-    while (m_position < target)
+    // A listener may open another source, seek, pause or stop from inside a position
+    // event, as the engine does at a verse boundary; time then runs on from there at the
+    // next advance, not to the old target.
+    const QUrl source = m_source;
+    while (m_position < target && m_state == State::Playing && m_source == source) {
+        const qint64 from = m_position;
         moveTo(qMin(m_position + m_step, target));
+        if (m_position != from + qMin(m_step, target - from))
+            return;
+    }
+    if (m_state != State::Playing || m_source != source)
+        return;
     // Also reached by a seek to the end while playing: the next tick finishes the source.
     if (m_position >= m_duration) {
         m_atEnd = true;

@@ -169,7 +169,7 @@ TEST_F(AudioEngineTest, TheWordFollowsTheTimings)
 TEST_F(AudioEngineTest, AVerseRepeatJumpsBackOnceAtTheBoundary)
 {
     start(range({1, 3}, {1, 4}, 1));
-    const QStringList seen = run(5000);
+    const QStringList seen = run(5 * kVerse);
     EXPECT_EQ(seen, (QStringList {u"1:3"_s, u"1:4"_s, u"0:0"_s}));
     // Opened at 1:3, back to 1:3 once, back to 1:4 once.
     EXPECT_EQ(player.seeks(), (QList<qint64> {verseStart(3), verseStart(3), verseStart(4)}));
@@ -178,7 +178,7 @@ TEST_F(AudioEngineTest, AVerseRepeatJumpsBackOnceAtTheBoundary)
 TEST_F(AudioEngineTest, ARangeRepeatInsideOneSuraSeeksBackToTheRangeStart)
 {
     start(range({1, 3}, {1, 4}, 0, 1));
-    run(5000);
+    run(5 * kVerse);
     EXPECT_EQ(player.seeks(), (QList<qint64> {verseStart(3), verseStart(3)}))
         << "the second round is heard, not only highlighted";
     EXPECT_FALSE(engine.hasQueue());
@@ -192,13 +192,14 @@ TEST_F(AudioEngineTest, ARangeAcrossTwoSurasOpensTheNextFileAtItsStart)
     ASSERT_TRUE(waitFor([&] { return player.sources().size() >= 2; }));
     EXPECT_EQ(player.sources().at(1).toString(), file(u"r1/002.mp3"_s));
     EXPECT_EQ(engine.currentVerse().sura, 2);
-    EXPECT_EQ(player.seeks().last(), 0) << "ayah 1 of a new sura opens at the recitation's start";
+    EXPECT_EQ(player.seeks(), QList<qint64> {verseStart(6)})
+        << "ayah 1 of a new sura plays from the file's start, with no seek to wait for";
 }
 
 TEST_F(AudioEngineTest, TwoRecitersTakeTurnsOnEveryVerse)
 {
     start(range({1, 2}, {1, 3}, 0, 0, {1, 2}));
-    run(kVerse + 200);
+    run(2 * kVerse + 400);
     QStringList files;
     for (const QUrl &u : player.sources())
         files.append(QFileInfo(u.toLocalFile()).dir().dirName());
