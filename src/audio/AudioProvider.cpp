@@ -205,6 +205,10 @@ QFuture<void> AudioProvider::play(const AudioRequest &given)
               [this, generation](const QList<DownloadTask *> &tasks) {
                   qCDebug(lcAudio) << "Download Should Finish";
                   QList<std::pair<QString, QString>> archives;
+                  // A request replaced meanwhile unpacks nothing: the newer one, waiting on
+                  // the same archive, does.
+                  if (generation != m_generation)
+                      return std::make_tuple(generation, false, archives);
                   bool complete = true;
                   for (DownloadTask *task : tasks) {
                       // Only what arrived whole is unpacked; anything else ends the request.

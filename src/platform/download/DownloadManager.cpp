@@ -99,12 +99,15 @@ QFuture<QList<DownloadTask *>> DownloadManager::waitForBatch(const QList<QUrl> &
             continue;
         ++waiting->open;
         // The connection dies with the task, and with it the last hold on the promise,
-        // which then ends cancelled rather than never.
-        connect(t, &DownloadTask::finished, t, [waiting, done, t] {
-            disconnect(t, &DownloadTask::finished, t, nullptr);
-            if (--waiting->open == 0)
-                done(*waiting);
-        });
+        // which then ends cancelled rather than never. Single-shot, so that it drops only
+        // itself: another batch may be waiting on the same task.
+        connect(
+            t, &DownloadTask::finished, t,
+            [waiting, done] {
+                if (--waiting->open == 0)
+                    done(*waiting);
+            },
+            Qt::SingleShotConnection);
     }
     QFuture<QList<DownloadTask *>> future = waiting->promise.future();
     if (waiting->open == 0)

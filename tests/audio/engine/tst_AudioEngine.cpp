@@ -269,3 +269,41 @@ TEST_F(AudioEngineTest, OneWord)
     ASSERT_TRUE(waitFor([&] { return !notices.isEmpty(); }));
     EXPECT_EQ(notices.last().first().toString(), u"This word has no recitation"_s);
 }
+
+TEST_F(AudioEngineTest, AfterTheLastSuraComesTheFirst)
+{
+    QFile mp3(audio.filePath(u"r1/114.mp3"_s));
+    ASSERT_TRUE(mp3.open(QIODevice::WriteOnly));
+    mp3.write("ID3");
+    mp3.close();
+    {
+        auto db = SqliteDatabase::open(audio.filePath(u"r1/t1.db"_s), QString());
+        db->execute(u"INSERT INTO timings VALUES (114, 0, 0, NULL), (114, 6, 500, NULL), (114, 999, 2500, NULL)"_s);
+    }
+    player.setDurationFor(QUrl::fromLocalFile(audio.filePath(u"r1/114.mp3"_s)), 2800);
+    AudioRequest r = range({114, 6}, {114, 6});
+    start(r);
+    engine.updateEnforgeRange(false);
+    EXPECT_EQ(engine.audioQueue()->enforceRange(), true) << "the setting applies to later requests";
+    engine.processStopRequest();
+    start(r);
+    run(2600);
+    ASSERT_TRUE(waitFor([&] { return player.sources().size() >= 3; }));
+    EXPECT_EQ(player.sources().last().toString(), file(u"r1/001.mp3"_s)) << "never a sura 115 file";
+    EXPECT_EQ(engine.audioQueue()->currentVerse(), SuraAyah(1, 1));
+}
+
+TEST_F(AudioEngineTest, ATimingDatabaseThatCannotBeReadIsTriedAgainNextTime)
+{
+    QSignalSpy notices(&engine, &AudioProvider::notice);
+    const QString db = audio.filePath(u"r1/t1.db"_s);
+    QFile::rename(db, db + u".away"_s);
+    engine.play(range({1, 1}, {1, 2}));
+    ASSERT_TRUE(waitFor([&] { return !notices.isEmpty(); }));
+    EXPECT_FALSE(engine.hasQueue());
+    EXPECT_TRUE(player.sources().isEmpty());
+
+    QFile::rename(db + u".away"_s, db);
+    start(range({1, 1}, {1, 2}));
+    EXPECT_EQ(player.sources().size(), 1) << "opened again, not remembered as failed";
+}

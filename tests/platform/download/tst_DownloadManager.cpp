@@ -164,6 +164,21 @@ TEST_F(DownloadManagerTest, EqualUrlsShareATaskUntilItHasEnded)
     EXPECT_EQ(manager.task(QUrl(QStringLiteral("http://127.0.0.1:1/unknown"))), nullptr);
 }
 
+TEST_F(DownloadManagerTest, BatchesSharingADownloadBothEnd)
+{
+    const QUrl shared = host.put(QStringLiteral("shared.zip"), content(200'000, 3));
+    const QUrl own = host.put(QStringLiteral("own.mp3"), content(1000, 4));
+    DownloadManager manager;
+    manager.add(shared, out.filePath(QStringLiteral("shared.zip")));
+    manager.add(own, out.filePath(QStringLiteral("own.mp3")));
+    // A request replaced while it downloads still waits on the archive its successor needs.
+    const QFuture<QList<DownloadTask *>> older = manager.waitForBatch({shared, own});
+    const QFuture<QList<DownloadTask *>> newer = manager.waitForBatch({shared});
+    ASSERT_TRUE(waitFor([&] { return older.isFinished() && newer.isFinished(); }));
+    ASSERT_EQ(newer.result().size(), 1);
+    EXPECT_EQ(newer.result().first()->status(), Status::Completed);
+}
+
 TEST_F(DownloadManagerTest, AFolderTargetNeedsAFileNameInTheAddress)
 {
     DownloadManager manager;
