@@ -26,6 +26,9 @@ TestCase {
         const app = createTemporaryObject(component, null)
         verify(app)
         tryCompare(app.stack, "busy", false)
+        // Keys go to the window that has the focus: this frame, not the test's own.
+        app.requestActivate()
+        tryVerify(() => app.active)
         return app
     }
 
@@ -86,7 +89,7 @@ TestCase {
         tryCompare(details.state, "status", NotificationDetailsState.Ready)
         compare(findChild(details, "notificationTitle").text, title)
         verify(findChild(details, "notificationBody").text.length > 0)
-        keyClick(Qt.Key_Escape)
+        mouseClick(findChild(details, "backButton"))
         tryCompare(app.stack, "depth", 1)
         tryCompare(app.stack, "busy", false)
         verify(list.itemAtIndex(0).isRead)
