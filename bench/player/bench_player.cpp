@@ -101,7 +101,12 @@ int main(int argc, char **argv)
     std::printf("backend %s, output %s, %d runs\n", qgetenv("QT_MEDIA_BACKEND").constData(),
                 parser.isSet(deviceOption) ? "device" : "fake sink", runs);
 
+    // The first player loads the media backend (GStreamer and its plugins): a cost the app
+    // pays at its first play rather than at start-up.
+    QElapsedTimer created;
+    created.start();
     MediaAudioPlayer player;
+    std::printf("first player created in %.1f ms\n", double(created.nsecsElapsed()) / 1e6);
 
     // 1. play() to the first position event, each run on a freshly set sura 1.
     std::vector<double> firstPosition;

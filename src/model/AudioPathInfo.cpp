@@ -12,6 +12,10 @@ AudioPathInfo::AudioPathInfo(const QString &audioDirectory, const QariItem &qari
 
 QString AudioPathInfo::suraFile(int sura) const
 {
-    return QString(suraFilePattern)
-        .replace(QLatin1String("%03d"), QStringLiteral("%1").arg(sura, 3, 10, QLatin1Char('0')));
+    return forSura(suraFilePattern, sura);
+}
+
+QString AudioPathInfo::forSura(const QString &pattern, int sura)
+{
+    return QString(pattern).replace(QLatin1String("%03d"), QStringLiteral("%1").arg(sura, 3, 10, QLatin1Char('0')));
 }

@@ -14,6 +14,9 @@ public:
 
     // The sura file of one sura.
     [[nodiscard]] QString suraFile(int sura) const;
+    // A pattern (file or address) with its "%03d" replaced by the sura's three digits,
+    // as every reciter names its files: 1 -> "001", 114 -> "114".
+    [[nodiscard]] static QString forSura(const QString &pattern, int sura);
 
     friend bool operator==(const AudioPathInfo &, const AudioPathInfo &) = default;
 

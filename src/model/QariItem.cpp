@@ -94,8 +94,7 @@ QString QariItem::qariUrlFormat(const QString &fileHostBase) const
 
 QString QariItem::suraUrl(const QString &fileHostBase, int sura) const
 {
-    return qariUrlFormat(fileHostBase)
-        .replace(QLatin1String("%03d"), QStringLiteral("%1").arg(sura, 3, 10, QLatin1Char('0')));
+    return AudioPathInfo::forSura(qariUrlFormat(fileHostBase), sura);
 }
 
 QString QariItem::dbUrl(const QString &fileHostBase) const

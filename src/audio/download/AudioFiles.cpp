@@ -8,11 +8,7 @@
 
 QString AudioFiles::padPageNumber(int n)
 {
-    if (n < 10)
-        return QStringLiteral("00") + QString::number(n);
-    if (n > 99)
-        return QString::number(n);
-    return QStringLiteral("0") + QString::number(n);
+    return AudioPathInfo::forSura(QStringLiteral("%03d"), n);
 }
 
 bool AudioFiles::isSuraFileName(const QString &fileName)
@@ -39,7 +35,7 @@ QList<int> AudioFiles::getNonDownloadedSuras(const QString &suraFilePattern, con
                              .toStdString());
     QList<int> missing;
     for (int sura = start.sura; sura <= end.sura; ++sura) {
-        const QString path = QString(suraFilePattern).replace(QLatin1String("%03d"), padPageNumber(sura));
+        const QString path = AudioPathInfo::forSura(suraFilePattern, sura);
         if (isDownloaded(path))
             qCDebug(lcAudio).noquote() << path << "exists";
         else

@@ -2,6 +2,7 @@
 
 #include "audio/AudioProvider.h"
 #include "audio/catalogue/ReciterCatalogue.h"
+#include "audio/player/LazyAudioPlayer.h"
 #include "audio/player/MediaAudioPlayer.h"
 #include "platform/download/DownloadManager.h"
 #include "platform/l10n/ArbTranslator.h"
@@ -164,7 +165,7 @@ void AppServices::createRecitation()
     m_downloads = std::make_unique<DownloadManager>();
     // The media backend is chosen before the first multimedia object exists.
     MediaAudioPlayer::selectBackend();
-    m_player = std::make_unique<MediaAudioPlayer>();
+    m_player = std::make_unique<LazyAudioPlayer>([] { return std::make_unique<MediaAudioPlayer>(); });
     m_catalogue
         = std::make_unique<ReciterCatalogue>(m_prefs.get(), m_server.get(), m_paths.appSupportDir(), m_analytics.get());
     AudioProvider::Services services;

@@ -1,5 +1,6 @@
 #include "audio/AudioProvider.h"
 #include "audio/catalogue/ReciterCatalogue.h"
+#include "audio/player/MediaAudioPlayer.h"
 #include "platform/download/DownloadManager.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "repository/db/DbWorker.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMediaPlayer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -42,12 +45,14 @@ protected:
         s.prefs = &prefs;
         s.worker = &worker;
         s.catalogue = catalogue.get();
-        s.player = &player;
+        s.player = enginePlayer();
         s.downloads = &downloads;
         s.audioDirectory = [this] { return audio.path(); };
         s.fileHostUrl = server.base();
         engine.start(s);
     }
+
+    virtual AudioPlayer *enginePlayer() { return &player; }
 
     AudioRequest request(int reciter, SuraAyah start, SuraAyah end)
     {
@@ -70,6 +75,31 @@ protected:
     DownloadManager downloads;
     std::unique_ptr<ReciterCatalogue> catalogue;
     AudioProvider engine {nullptr};
+};
+
+// The same with the real player: the audio really plays (to GStreamer's fake sink, in
+// real time) and the highlight follows what is heard.
+class EngineRealPlayerTest : public EngineDownloadsTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        MediaAudioPlayer::selectBackend();
+        if (!qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK"))
+            qputenv("GST_PLUGIN_FEATURE_RANK",
+                    "pulsesink:NONE,pipewiresink:NONE,jackaudiosink:NONE,oss4sink:NONE,osssink:NONE,alsasink:NONE");
+    }
+
+    void SetUp() override
+    {
+        if (!QMediaPlayer().isAvailable())
+            GTEST_SKIP() << "Qt Multimedia has no usable backend on this machine";
+        EngineDownloadsTest::SetUp();
+    }
+
+    AudioPlayer *enginePlayer() override { return &real; }
+
+    MediaAudioPlayer real;
 };
 } // namespace
 
@@ -105,4 +135,47 @@ TEST_F(EngineDownloadsTest, AFailedBatchEndsTheRequestAndANewerRequestIsLeftAlon
     waitFor([] { return false; }, 300);
     ASSERT_EQ(player.sources().size(), 1);
     EXPECT_TRUE(player.source().toString().endsWith(u"112.mp3"_s));
+}
+
+TEST_F(EngineDownloadsTest, CancellingADownloadLeavesNothingBehindAndTheNextPlayStartsOver)
+{
+    engine.play(request(1, {2, 1}, {2, 3}));
+    ASSERT_LT(engine.downloadProgress(), 1.0);
+    engine.cancelAudioRequest();
+    EXPECT_EQ(engine.playerStatus(), AudioProvider::PlayerStatus::Stop);
+    EXPECT_FALSE(engine.hasQueue());
+    EXPECT_EQ(engine.downloadProgress(), 1.0);
+
+    // The transfers end as cancelled and the request never starts playing.
+    waitFor([] { return false; }, 300);
+    EXPECT_TRUE(player.sources().isEmpty());
+    const QDir folder(audio.filePath(u"demo-timing-signal"_s));
+    const QStringList left = folder.entryList(QDir::Files);
+    EXPECT_TRUE(left.isEmpty()) << left.join(u", "_s).toStdString();
+
+    engine.play(request(1, {2, 1}, {2, 3}));
+    ASSERT_TRUE(waitFor([&] { return !player.sources().isEmpty(); }));
+    EXPECT_EQ(player.source(), QUrl::fromLocalFile(folder.filePath(u"002.mp3"_s)));
+    EXPECT_EQ(engine.currentVerse(), SuraAyah(2, 1));
+}
+
+TEST_F(EngineRealPlayerTest, ARangeDownloadsPlaysWithTheVerseAndWordHighlightedAndStopsAtItsEnd)
+{
+    QList<SuraAyah> verses;
+    QSet<int> words;
+    QObject::connect(&engine, &AudioProvider::currentAyahChanged, [&] {
+        if (engine.currentAyah() != 0)
+            verses.append(engine.currentVerse());
+    });
+    QObject::connect(&engine, &AudioProvider::currentWordChanged, [&] {
+        if (engine.currentWordAyah() == 1)
+            words.insert(engine.currentWordNumber());
+    });
+    engine.play(request(1, {112, 1}, {112, 2}));
+    ASSERT_TRUE(waitFor([&] { return engine.playerStatus() == AudioProvider::PlayerStatus::Stop; }, 30000))
+        << "status " << int(engine.playerStatus());
+    EXPECT_EQ(verses, (QList<SuraAyah> {{112, 1}, {112, 2}}));
+    EXPECT_TRUE(words.contains(1) && words.contains(2)) << "every word of 112:1 is highlighted in turn";
+    EXPECT_FALSE(engine.hasQueue());
+    EXPECT_EQ(engine.currentAyah(), 0);
 }
