@@ -98,6 +98,10 @@ public:
     [[nodiscard]] double volume() const { return m_volume; }
     [[nodiscard]] bool shouldEnforceRange() const { return m_shouldEnforceRange; }
     [[nodiscard]] int timingSura() const { return m_timingSura; }
+    // What the reciter and download screens work on (null before start()).
+    [[nodiscard]] ReciterCatalogue *catalogue() const { return m_services.catalogue; }
+    [[nodiscard]] DownloadManager *downloadManager() const { return m_services.downloads; }
+    [[nodiscard]] QString fileHostUrl() const { return m_services.fileHostUrl; }
 
     // Set by the engine; (0, 0) and (0, 0, 0) clear them. Public for views under test.
     void setCurrentVerse(int sura, int ayah);
@@ -123,6 +127,9 @@ public:
     // index) or the page range with the chosen reciters and no repeats.
     [[nodiscard]] AudioRequest getAudioRequest(int suraIndex) const;
     [[nodiscard]] AudioRequest getAudioRequestForPage(const SuraAyah &start, const SuraAyah &end) const;
+
+    // The audio directory of the moment (the reader may move it).
+    [[nodiscard]] QString audioDirectory() const;
 
     // Timing lookups of the current reciter (exposed for tests).
     [[nodiscard]] qint64 getAyahPositionTime(int ayah) const;
@@ -157,7 +164,6 @@ private:
     void setDownloadProgress(double progress);
     void stopWordWatcher();
     void startWord(const QariItem &qari, int sura, int ayah, int word);
-    [[nodiscard]] QString audioDirectory() const;
     [[nodiscard]] int ayahCount(int sura) const;
 
     Services m_services;
