@@ -15,6 +15,8 @@ Item {
                                           : bar.item ? bar.height
                                           : button.visible ? button.height + button.anchors.bottomMargin : 0
 
+    // The round button may show (it gives way to a recitation in hand).
+    property bool buttonShown: true
     // The button that started the mode had the keyboard: the bar's first button takes it.
     property bool barTakesFocus: false
 
@@ -37,7 +39,7 @@ Item {
     AbstractButton {
         id: button
         objectName: "autoScrollButton"
-        visible: !ScrollProvider.scrollMode
+        visible: !ScrollProvider.scrollMode && controls.buttonShown
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16

@@ -5,8 +5,7 @@ import QtQuick.Controls.Material
 import Quran.Core
 
 // The options of a verse, opened from its three-dot button, under a title that names the
-// verse. Only copying is offered here; playing a verse and bookmarking it arrive with the
-// player and the library. Across a narrow window it spans the width; on a wider one it
+// verse: copying it and playing it (bookmarking arrives with the library). Across a narrow window it spans the width; on a wider one it
 // keeps to a sheet's width and its content's height, centred at the bottom.
 Drawer {
     id: sheet
@@ -17,6 +16,7 @@ Drawer {
     readonly property real maxWidth: 640
 
     signal copyRequested
+    signal playRequested
 
     objectName: "ayahOptionsSheet"
     edge: Qt.BottomEdge
@@ -83,6 +83,15 @@ Drawer {
             icon: "content_copy"
             textScale: sheet.textScale
             onActivated: sheet.copyRequested()
+        }
+
+        AyahListItemLayout {
+            objectName: "playEntry"
+            width: parent.width
+            label: qsTr("popup_play_this_ayah")
+            icon: "play_arrow"
+            textScale: sheet.textScale
+            onActivated: sheet.playRequested()
         }
     }
 }

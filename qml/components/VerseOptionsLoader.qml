@@ -36,6 +36,11 @@ Loader {
                 loader.returnFocusTo.forceActiveFocus(Qt.PopupFocusReason)
             loader.returnFocusTo = null
         }
+        onPlayRequested: {
+            Analytics.forEvent("Audio Played", "3 Dot Options Viewed", { "sura": String(sura), "ayah": String(ayah) })
+            close()
+            AudioProvider.playAyah(sura, ayah)
+        }
         onCopyRequested: {
             if (loader.verseModel && loader.verseModel.copyVerse(loader.row)) {
                 close()

@@ -60,6 +60,21 @@ void AudioProvider::start(const Services &services)
             setStatus(PlayerStatus::Complete);
         });
         connect(m_player, &AudioPlayer::positionChanged, this, &AudioProvider::onAudioPositionUpdated);
+        // The seek bar follows every position, unthrottled: a moving thumb that stutters
+        // looks broken, a verse found 100 ms later does not.
+        connect(m_player, &AudioPlayer::positionChanged, this, [this](qint64 ms) {
+            if (ms != m_position) {
+                m_position = ms;
+                Q_EMIT positionChanged();
+            }
+        });
+        connect(m_player, &AudioPlayer::durationChanged, this, [this](qint64 ms) {
+            ms = std::max<qint64>(ms, 0);
+            if (ms != m_duration) {
+                m_duration = ms;
+                Q_EMIT durationChanged();
+            }
+        });
     }
     if (services.catalogue) {
         services.catalogue->getQariList().onFailed(this, [](const std::exception &e) {
@@ -547,6 +562,48 @@ void AudioProvider::resume()
     setStatus(PlayerStatus::Play);
 }
 
+void AudioProvider::togglePlayPause()
+{
+    if (!m_queue)
+        return;
+    if (m_status == PlayerStatus::Play)
+        processPauseRequest();
+    else
+        resume();
+}
+
+void AudioProvider::seekTo(qint64 ms)
+{
+    if (!m_queue || !m_player)
+        return;
+    setStatus(PlayerStatus::Pause);
+    m_player->seek(std::clamp<qint64>(ms, 0, m_duration > 0 ? m_duration : ms));
+    m_player->play();
+    setStatus(PlayerStatus::Play);
+}
+
+void AudioProvider::playAyah(int sura, int ayah)
+{
+    const SuraAyah verse(sura, ayah);
+    const AudioRequest request = getAudioRequest(sura - 1).copyWith(
+        verse, verse, m_services.catalogue ? m_services.catalogue->getSelectedQari() : QList<QariItem>());
+    play(request);
+}
+
+QString AudioProvider::title() const
+{
+    return m_queue ? m_queue->getTitle() : QString();
+}
+
+QString AudioProvider::reciterName() const
+{
+    if (!m_queue || m_currentVerse.sura == 0)
+        return {};
+    const QList<QariItem> &reciters = m_queue->audioRequest().qariItems;
+    const int position = m_queue->playbackInfo().currentQariPosition;
+    return position >= 0 && position < reciters.size() ? reciters.at(position).name : QString();
+}
+
 void AudioProvider::processStopRequest()
 {
     qCDebug(lcAudio) << "processStopRequest";
@@ -559,6 +616,14 @@ void AudioProvider::processStopRequest()
     setCurrentVerse(0, 0);
     setCurrentWord(0, 0, 0);
     setDownloadProgress(1.0);
+    if (m_position != 0) {
+        m_position = 0;
+        Q_EMIT positionChanged();
+    }
+    if (m_duration != 0) {
+        m_duration = 0;
+        Q_EMIT durationChanged();
+    }
     Q_EMIT changed();
 }
 

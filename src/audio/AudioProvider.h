@@ -53,6 +53,14 @@ class AudioProvider : public QObject, public QmlSingleton<AudioProvider>
     Q_PROPERTY(double speed READ speed NOTIFY speedChanged)
     Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
     Q_PROPERTY(bool shouldEnforceRange READ shouldEnforceRange NOTIFY changed)
+    // The player's position and the length of its file, in ms (0 while unknown).
+    // (int for the views: a sura file is far shorter than 2^31 ms.)
+    Q_PROPERTY(int position READ positionMs NOTIFY positionChanged)
+    Q_PROPERTY(int duration READ durationMs NOTIFY durationChanged)
+    // "Downloading 36:5 to 36:83" while a request is queued, else empty.
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    // The reciter of the verse being recited; empty while nothing plays.
+    Q_PROPERTY(QString reciterName READ reciterName NOTIFY currentAyahChanged)
 
 public:
     enum class PlayerStatus { None, Play, Pause, Stop, Complete };
@@ -98,6 +106,12 @@ public:
     [[nodiscard]] double volume() const { return m_volume; }
     [[nodiscard]] bool shouldEnforceRange() const { return m_shouldEnforceRange; }
     [[nodiscard]] int timingSura() const { return m_timingSura; }
+    [[nodiscard]] qint64 position() const { return m_position; }
+    [[nodiscard]] qint64 duration() const { return m_duration; }
+    [[nodiscard]] int positionMs() const { return int(m_position); }
+    [[nodiscard]] int durationMs() const { return int(m_duration); }
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QString reciterName() const;
     // What the reciter and download screens work on (null before start()).
     [[nodiscard]] ReciterCatalogue *catalogue() const { return m_services.catalogue; }
     [[nodiscard]] DownloadManager *downloadManager() const { return m_services.downloads; }
@@ -120,6 +134,13 @@ public:
     Q_INVOKABLE void setSpeed(double rate);
     Q_INVOKABLE void setVolume(double volume);
     Q_INVOKABLE void updateEnforgeRange(bool value);
+    // Play from pause, pause from anything else that plays.
+    Q_INVOKABLE void togglePlayPause();
+    // Moves the audio to ms of the file; the verse there is found from the next position.
+    Q_INVOKABLE void seekTo(qint64 ms);
+    // The verse menu's "play this verse": only this verse, with the chosen reciters and
+    // the repeats of the request in hand.
+    Q_INVOKABLE void playAyah(int sura, int ayah);
     // Recites one word of a word-by-word reciter.
     Q_INVOKABLE void playWBWAudio(int sura, int ayah, int word);
 
@@ -147,6 +168,8 @@ Q_SIGNALS:
     void speedChanged();
     void volumeChanged();
     void changed();
+    void positionChanged();
+    void durationChanged();
     // A short message for the reader ("Audio not downloaded. Streaming audio").
     void notice(const QString &text);
 
@@ -181,6 +204,8 @@ private:
     int m_timingSura = 0;
     std::array<SuraTimings, kMaxReciters> m_timings;
     QHash<QString, std::shared_ptr<GaplessRepository>> m_timingRepositories;
+    qint64 m_position = 0;
+    qint64 m_duration = 0;
     QElapsedTimer m_steadyClock;
     // When the last position update went through; -1 before the first.
     qint64 m_lastPositionAt = -1;

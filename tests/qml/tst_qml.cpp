@@ -2,9 +2,12 @@
 // objects in a temporary profile for every run.
 #include "ViewRoutes.h"
 #include "provider/shell/AppServices.h"
+#include "support/FakeAudioPlayer.h"
 #include "support/ServerProcess.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
@@ -27,13 +30,19 @@ public Q_SLOTS:
         QQuickStyle::setStyle(QStringLiteral("Material"));
         // The app's hosts come from the environment: the content server stands in for both.
         if (qEnvironmentVariableIsSet("QURAN_TEST_CONTENT_SERVER")) {
-            const QStringList arguments {QStringLiteral("--root"),
-                                         m_files.path(),
-                                         QStringLiteral("--port"),
-                                         QStringLiteral("0"),
-                                         QStringLiteral("--quiet"),
-                                         QStringLiteral("--announcements"),
-                                         QStringLiteral(CONTENT_SERVER_DEMO "/announcements")};
+            // The build's file host and reciters when the demo reciters are built.
+            const QString files = QStringLiteral(CONTENT_SERVER_FILEHOST);
+            const QString reciters = QStringLiteral(CONTENT_SERVER_RECITERS);
+            const bool demo = QFile::exists(reciters);
+            QStringList arguments {QStringLiteral("--root"),
+                                   demo ? files : m_files.path(),
+                                   QStringLiteral("--port"),
+                                   QStringLiteral("0"),
+                                   QStringLiteral("--quiet"),
+                                   QStringLiteral("--announcements"),
+                                   QStringLiteral(CONTENT_SERVER_DEMO "/announcements")};
+            if (demo)
+                arguments << QStringLiteral("--reciters") << reciters;
             m_server = std::make_unique<ServerProcess>();
             if (m_server->start(arguments))
                 qputenv("QURAN_LOCAL_CONTENT_URL", m_server->base().toUtf8());
@@ -42,11 +51,22 @@ public Q_SLOTS:
         }
         AppServices::Options options;
         options.profileDir = m_profile.path();
+        // Recitations play through a player whose clock the tests move (TestPlayer).
+        options.makePlayer = [this] {
+            auto player = std::make_unique<FakeAudioPlayer>();
+            player->setDefaultDuration(10 * 60 * 1000);
+            m_player = player.get();
+            return player;
+        };
         m_services = std::make_unique<AppServices>(options);
         ViewRoutes::declare(m_services->routes());
     }
 
-    void qmlEngineAvailable(QQmlEngine *engine) { m_services->attach(engine); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        m_services->attach(engine);
+        qmlRegisterSingletonInstance("Quran.TestPlayer", 1, 0, "TestPlayer", m_player.data());
+    }
 
     void cleanupTestCase()
     {
@@ -59,6 +79,7 @@ private:
     QTemporaryDir m_files;
     std::unique_ptr<ServerProcess> m_server;
     std::unique_ptr<AppServices> m_services;
+    QPointer<FakeAudioPlayer> m_player;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(quran_views, Setup)

@@ -31,7 +31,8 @@ public:
     // Moves the clock by elapsedMs of media time. While playing, the position follows
     // in steps, each emitted, and reaching the end completes the source once.
     // Paused or stopped, nothing happens.
-    void advance(qint64 elapsedMs);
+    // (Invokable: the view tests drive it from QML as TestPlayer.)
+    Q_INVOKABLE void advance(qint64 elapsedMs);
 
     // --- what was asked of it
     [[nodiscard]] const QList<QUrl> &sources() const { return m_sources; }

@@ -31,6 +31,7 @@ Page {
     readonly property alias optionsSheet: optionsSheet
     readonly property alias sideList: sideList
     readonly property alias goTo: goToLoader
+    readonly property alias playback: playbackLoader
     readonly property AppColors colors: ThemeProvider.colors
     readonly property bool wide: TextScaling.isWide(width)
     // The list beside the text takes a fifth of the width, and on middling windows the
@@ -45,6 +46,16 @@ Page {
     function showPage(page: int) {
         if (page >= 0 && page < pager.count)
             pager.currentIndex = page
+    }
+
+    // The playback dialog for the verses of the page shown, made the first time it is asked for.
+    function openPlayback() {
+        const range = view.pagerState.playbackRange()
+        if (range.length !== 4 || AudioProvider.hasQueue)
+            return
+        playbackLoader.active = true
+        const sheet = playbackLoader.item as AudioPlaybackSelection
+        sheet.openForPage(range[0], range[1], range[2], range[3])
     }
 
     function openGoTo() {
@@ -81,11 +92,36 @@ Page {
         }
     }
 
+    Loader {
+        id: playbackLoader
+        active: false
+        // qmllint disable unqualified
+        sourceComponent: AudioPlaybackSelection {
+            parent: Overlay.overlay
+            textScale: view.textScale
+            onClosed: {
+                if (!AudioProvider.hasQueue)
+                    playButton.forceActiveFocus(Qt.TabFocusReason)
+            }
+        }
+        // qmllint enable unqualified
+    }
+
+    // What the engine has to say (no reciter chosen, a download that failed).
+    Connections {
+        target: AudioProvider
+        enabled: readingKeys.live
+        function onNotice(text: string) {
+            notice.show(qsTr(text))
+        }
+    }
+
     background: Rectangle {
         color: view.colors.pageBackground
     }
 
     ReadingShortcuts {
+        id: readingKeys
         view: view
         pager: pager
         list: view.currentPage ? view.currentPage.listView : null
@@ -159,7 +195,10 @@ Page {
             ListView {
                 id: pager
                 objectName: "readingPager"
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: nowPlaying.top
                 visible: !view.pagerState.loading && view.pagerState.error.length === 0
                 orientation: ListView.Horizontal
                 snapMode: ListView.SnapOneItem
@@ -195,11 +234,66 @@ Page {
 
             AutoScrollControls {
                 id: autoScroll
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: nowPlaying.top
+                // The floating buttons give way to a recitation in hand.
+                buttonShown: !AudioProvider.hasQueue
                 // Hidden over an error: there is nothing to scroll and its button would
                 // cover the retry.
                 visible: !view.pagerState.loading && view.pagerState.error.length === 0
                          && !((pager.currentItem as ReadingPage)?.failed ?? false)
+            }
+
+            // Opens the playback dialog for the page shown (Ctrl+P).
+            AbstractButton {
+                id: playButton
+                objectName: "playFab"
+                visible: autoScroll.visible && !ScrollProvider.scrollMode && !AudioProvider.hasQueue
+                anchors.right: parent.right
+                anchors.bottom: nowPlaying.top
+                anchors.rightMargin: 16
+                anchors.bottomMargin: 16 + 52 + 12
+                width: 52
+                height: 52
+                focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
+                Accessible.name: qsTr("play_recitation")
+                ToolTip.visible: hovered || visualFocus
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("play_recitation") + " (Ctrl+P)"
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: view.openPlayback()
+
+                background: Rectangle {
+                    radius: width / 2
+                    color: view.colors.set2
+                    border.width: playButton.visualFocus ? 3 : 0
+                    border.color: view.colors.generalText
+                }
+                contentItem: MaterialIcon {
+                    name: "play_arrow"
+                    size: 30
+                    color: "white"
+                }
+            }
+
+            Shortcut {
+                sequence: "Ctrl+P"
+                enabled: readingKeys.live && !AudioProvider.hasQueue
+                onActivated: view.openPlayback()
+            }
+
+            NowPlayingBar {
+                id: nowPlaying
+                objectName: "nowPlayingBar"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: implicitHeight
+                live: readingKeys.live
             }
         }
 

@@ -202,3 +202,11 @@ int PageModeViewState::topTarget(int page) const
 {
     return page >= 0 && page < m_infos.size() ? m_infos.at(page).startId : 0;
 }
+
+QVariantList PageModeViewState::playbackRange() const
+{
+    if (current() < 0 || current() >= m_infos.size())
+        return {};
+    const SuraAyahPageInfo &info = m_infos.at(current());
+    return {info.start.sura, info.start.ayah, info.end.sura, info.end.ayah};
+}

@@ -32,6 +32,7 @@ public:
 
     // The pages of the script the facts were read for (0 until they are in).
     [[nodiscard]] int pageCount() const override { return int(m_infos.size()); }
+    [[nodiscard]] QVariantList playbackRange() const override;
     [[nodiscard]] int titleSura() const;
     [[nodiscard]] QString title() const override;
     [[nodiscard]] bool readsAhead() const override { return true; }

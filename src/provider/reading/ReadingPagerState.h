@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <utility>
@@ -94,6 +95,9 @@ public:
     // screen. Answers with goToDialogRequested and the verse the dialog starts at.
     Q_INVOKABLE void requestGoToDialog(int firstVisibleRow);
 
+    // The verses a recitation started from the page shown plays: [start sura, start ayah,
+    // end sura, end ayah] (numbers from 1); empty while the pages are not known.
+    [[nodiscard]] Q_INVOKABLE virtual QVariantList playbackRange() const = 0;
     // What a page holds.
     [[nodiscard]] virtual PageContent contentOf(int page) const = 0;
     // The row of a page's verses that the page opens scrolled to (its target), -1 for none.

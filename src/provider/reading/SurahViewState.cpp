@@ -98,3 +98,11 @@ void SurahViewState::followRecitation()
         return;
     goToAyah(audio->currentSura() - 1, audio->currentAyah() - 1);
 }
+
+QVariantList SurahViewState::playbackRange() const
+{
+    if (current() < 0 || current() >= kPageCount)
+        return {};
+    const int sura = current() + 1;
+    return {sura, 1, sura, SuraList::list[std::size_t(current())].ayahCount};
+}

@@ -44,6 +44,7 @@ public:
     // A sura picked beside the text is shown from its start.
     void pickFromList(int suraIndex) override;
 
+    [[nodiscard]] QVariantList playbackRange() const override;
     [[nodiscard]] PageContent contentOf(int page) const override;
     [[nodiscard]] int openingRow(const SuraVersesModel &verses, int page) const override;
     [[nodiscard]] int rowOf(const SuraVersesModel &verses, int suraIndex, int ayahIndex) const override;

@@ -42,7 +42,7 @@ AppServices::AppServices(const Options &options)
     , m_deployment(DeploymentSettings::load(m_paths))
 {
     createPlatform(options);
-    createStateObjects();
+    createStateObjects(options);
 }
 
 AppServices::~AppServices()
@@ -125,7 +125,7 @@ void AppServices::createPlatform(const Options &options)
     Routes::setQmlInstance(m_routes.get());
 }
 
-void AppServices::createStateObjects()
+void AppServices::createStateObjects(const Options &options)
 {
     // Each starts its own loading without waiting; views show a loading state until it signals.
     m_worker = std::make_unique<DbWorker>();
@@ -151,7 +151,7 @@ void AppServices::createStateObjects()
     m_server = std::make_unique<ServerUtil>(m_deployment.dataServerUrl, m_deployment.dataServerKey, m_worker.get(),
                                             m_announcements);
     m_data->attachServer(m_server.get(), m_announcements, PackageInfo::current().buildNumber);
-    createRecitation();
+    createRecitation(options);
     m_userData = std::make_unique<UserDataProvider>(m_prefs.get(), m_paths.appSupportDir());
     UserDataProvider::setQmlInstance(m_userData.get());
     m_surah = std::make_unique<SurahProvider>(nullptr);
@@ -160,12 +160,15 @@ void AppServices::createStateObjects()
     ScrollProvider::setQmlInstance(m_scroll.get());
 }
 
-void AppServices::createRecitation()
+void AppServices::createRecitation(const Options &options)
 {
     m_downloads = std::make_unique<DownloadManager>();
     // The media backend is chosen before the first multimedia object exists.
     MediaAudioPlayer::selectBackend();
-    m_player = std::make_unique<LazyAudioPlayer>([] { return std::make_unique<MediaAudioPlayer>(); });
+    if (options.makePlayer)
+        m_player = options.makePlayer();
+    else
+        m_player = std::make_unique<LazyAudioPlayer>([] { return std::make_unique<MediaAudioPlayer>(); });
     m_catalogue
         = std::make_unique<ReciterCatalogue>(m_prefs.get(), m_server.get(), m_paths.appSupportDir(), m_analytics.get());
     AudioProvider::Services services;

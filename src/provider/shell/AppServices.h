@@ -56,6 +56,9 @@ public:
         // Runs on the fresh preference store before anything reads it (tests and
         // benchmarks choose a script, translations or a font this way).
         std::function<void(PreferenceStore &)> seedPreferences;
+        // The player recitations play through; empty for the media backend's (the view
+        // tests give a fake with a clock they drive).
+        std::function<std::unique_ptr<AudioPlayer>()> makePlayer;
     };
 
     explicit AppServices(const Options &options);
@@ -96,8 +99,8 @@ public:
 
 private:
     void createPlatform(const Options &options);
-    void createStateObjects();
-    void createRecitation();
+    void createStateObjects(const Options &options);
+    void createRecitation(const Options &options);
 
     // The directories, settings and log of the run come first: everything else uses them.
     AppPaths m_paths;

@@ -27,6 +27,10 @@ const QList<KeyboardShortcuts::Entry> &KeyboardShortcuts::entries()
         {"shortcuts_go_to", {QStringLiteral("Tab")}, "shortcut_go_to_fields"},
         {"shortcuts_go_to", {QStringLiteral("Up"), QStringLiteral("Down")}, "shortcut_go_to_wheel"},
         {"shortcuts_go_to", {QStringLiteral("Return")}, "shortcut_go_to_go"},
+        {"shortcuts_recitation", {QStringLiteral("Ctrl+P")}, "shortcut_play_dialog"},
+        {"shortcuts_recitation", {QStringLiteral("Space")}, "shortcut_play_pause"},
+        {"shortcuts_recitation", {QStringLiteral("Ctrl+Right"), QStringLiteral("Ctrl+Left")}, "shortcut_skip_verse"},
+        {"shortcuts_recitation", {QStringLiteral("Ctrl+.")}, "shortcut_stop_recitation"},
         {"shortcuts_notifications", {QStringLiteral("F5"), QStringLiteral("Ctrl+R")}, "shortcut_refresh"},
         {"shortcuts_notifications", {QStringLiteral("Delete")}, "shortcut_delete_notification"},
     };

@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quran.Core
+import Quran.Ui
+import Quran.TestPlayer
+
+// Recitation from a reading view against the built content server (the demo reciters'
+// files download from it) with the real engine; the player is a fake whose clock the
+// test moves (TestPlayer).
+TestCase {
+    id: testCase
+    name: "Recitation"
+    width: 900
+    height: 760
+    visible: true
+    when: windowShown
+
+    Component {
+        id: suraView
+        SuraReadingView {
+            height: testCase.height
+        }
+    }
+
+    function cleanup() {
+        AudioProvider.cancelAudioRequest()
+        tryCompare(AudioProvider, "hasQueue", false)
+    }
+
+    function openSura(suraIndex, ayahIndex) {
+        const view = createTemporaryObject(suraView, testCase, { suraIndex: suraIndex, ayahIndex: ayahIndex,
+                                                                 width: testCase.width })
+        verify(view)
+        // Shortcuts answer in the window that has the focus.
+        testCase.Window.window.requestActivate()
+        tryVerify(() => testCase.Window.window.active)
+        tryVerify(() => view.currentPage !== null && view.currentPage.settled && view.currentPage.listView.count > 0,
+                  30000)
+        return view
+    }
+    function sheetOf(view) {
+        return view.playback.item
+    }
+    function bar(view) {
+        return findChild(view, "nowPlayingBar")
+    }
+    function pressTabUntil(item, limit) {
+        for (let i = 0; i < (limit || 20) && !item.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(item.activeFocus, "Tab reaches " + item.objectName)
+    }
+
+    function test_aKeyboardOnlyRunPlaysPausesSkipsAndStops() {
+        const view = openSura(35, 4)
+        view.forceActiveFocus()
+        // Ctrl+P: the playback dialog for sura 36, its start row in hand.
+        keyClick(Qt.Key_P, Qt.ControlModifier)
+        tryVerify(() => sheetOf(view) !== null && sheetOf(view).opened)
+        const sheet = sheetOf(view)
+        tryVerify(() => sheet.selection.hasReciter, 20000)
+        compare(sheet.selection.startText, "36:1")
+        compare(sheet.selection.endText, "36:83")
+        const startRow = findChild(sheet.contentItem, "startRow")
+        tryVerify(() => startRow.activeFocus)
+
+        // Enter opens the go-to dialog at the start; the ayah field takes 5; Enter picks it.
+        keyClick(Qt.Key_Return)
+        tryVerify(() => sheet.goTo.opened)
+        const ayahField = findChild(sheet.goTo.contentItem, "ayahField")
+        pressTabUntil(ayahField)
+        keyClick(Qt.Key_5)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !sheet.goTo.visible)
+        compare(sheet.selection.startText, "36:5")
+
+        // Tab to "play", Enter: the files download and the verse plays.
+        pressTabUntil(sheet.playButton)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !sheet.visible)
+        tryVerify(() => AudioProvider.hasQueue)
+        tryVerify(() => AudioProvider.playerStatus === AudioProvider.Play, 30000)
+        compare(AudioProvider.currentSura, 36)
+        compare(AudioProvider.currentAyah, 5)
+        verify(bar(view).visible)
+        verify(findChild(bar(view), "controlButtons").visible)
+
+        // Space pauses and resumes, Ctrl+Right moves on a verse, Ctrl+. stops.
+        view.forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        compare(AudioProvider.playerStatus, AudioProvider.Pause)
+        keyClick(Qt.Key_Space)
+        compare(AudioProvider.playerStatus, AudioProvider.Play)
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        compare(AudioProvider.currentAyah, 6)
+        keyClick(Qt.Key_Left, Qt.ControlModifier)
+        compare(AudioProvider.currentAyah, 5)
+        keyClick(Qt.Key_Period, Qt.ControlModifier)
+        compare(AudioProvider.hasQueue, false)
+        compare(bar(view).visible, false)
+        compare(AudioProvider.currentAyah, 0)
+    }
+
+    function test_whileFilesDownloadTheBarShowsProgressAndCancelEndsIt() {
+        const view = openSura(1, 0)
+        AudioProvider.playRange(2, 1, 2, 5)
+        const nowPlaying = bar(view)
+        verify(nowPlaying.visible)
+        verify(nowPlaying.downloading)
+        compare(findChild(nowPlaying, "downloadTitle").text, "Downloading 2:1 to 2:5")
+        verify(!findChild(view, "playFab").visible, "the play button gives way to the bar")
+        mouseClick(nowPlaying.cancelButton)
+        compare(AudioProvider.hasQueue, false)
+        compare(nowPlaying.visible, false)
+        verify(findChild(view, "playFab").visible)
+    }
+
+    function test_theDialogsRepeatsAndAdvancedSwitch() {
+        const view = openSura(111, 0)
+        view.openPlayback()
+        const sheet = sheetOf(view)
+        tryVerify(() => sheet.opened && sheet.selection.hasReciter, 20000)
+        compare(findChild(sheet.contentItem, "reciterRow").value, "Demo Timing Signal")
+
+        const rangeBox = findChild(sheet.contentItem, "rangeRepeatRow").box
+        rangeBox.forceActiveFocus()
+        keyClick(Qt.Key_Down) // None -> 1 times -> 3 times
+        keyClick(Qt.Key_Down)
+        compare(sheet.selection.rangeRepeat, 3)
+        const verseBox = findChild(sheet.contentItem, "verseRepeatRow").box
+        verseBox.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(sheet.selection.repeat, 1)
+
+        const enforced = AudioProvider.shouldEnforceRange
+        mouseClick(findChild(sheet.contentItem, "advancedRow"))
+        tryVerify(() => sheet.advanced.opened)
+        mouseClick(sheet.advanced.rangeSwitch)
+        compare(AudioProvider.shouldEnforceRange, !enforced, "the switch writes the setting at once")
+        mouseClick(sheet.advanced.rangeSwitch)
+        compare(AudioProvider.shouldEnforceRange, enforced)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !sheet.advanced.visible)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !sheet.visible)
+        compare(AudioProvider.hasQueue, false, "closing the dialog plays nothing")
+    }
+
+    function test_theVerseMenuPlaysThatOneVerse() {
+        const view = openSura(111, 0)
+        view.optionsSheet.openFor(view.currentPage.verses, 1, 112, 2)
+        const sheet = view.optionsSheet.item
+        tryVerify(() => sheet.opened)
+        mouseClick(findChild(sheet.contentItem, "playEntry"))
+        tryVerify(() => AudioProvider.playerStatus === AudioProvider.Play, 30000)
+        compare(AudioProvider.currentAyah, 2)
+        compare(AudioProvider.title, "Downloading 112:2 to 112:2")
+    }
+}
