@@ -26,7 +26,7 @@ run_pkgs=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-hosny-amiri fonts-arabeyes fonts-material-design-icons-iconfont fonts-paktype fonts-dejavu-core
 )
-test_pkgs=(xvfb xauth)
+test_pkgs=(xvfb xauth dbus-daemon)
 
 missing=()
 for p in "${build_pkgs[@]}" "${run_pkgs[@]}" "${test_pkgs[@]}"; do
