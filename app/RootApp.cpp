@@ -2,8 +2,12 @@
 
 #include "ViewRoutes.h"
 
+#include "platform/media/MediaControls.h"
 #include "platform/system/LogCategories.h"
+#include "provider/audio/MediaControlsBridge.h"
 #include "provider/shell/AppServices.h"
+
+#include <QCoreApplication>
 
 #include <QQmlApplicationEngine>
 #include <QUrl>
@@ -16,6 +20,8 @@ RootApp::RootApp(QObject *parent)
 RootApp::~RootApp()
 {
     // The views go first: they hold references to the state objects.
+    m_bridge.reset();
+    m_mediaControls.reset();
     m_engine.reset();
     m_services.reset();
 }
@@ -36,6 +42,13 @@ bool RootApp::start(const QString &systemLocaleName, const QString &profileDir, 
         qCCritical(lcApp) << "The application frame failed to load";
         return false;
     }
+    // The desktop's media keys and player widget (on Linux; elsewhere nothing is shown).
+    m_mediaControls = MediaControls::create(QStringLiteral("Quran Reader"), QStringLiteral("quran-reader"));
+    m_bridge = std::make_unique<MediaControlsBridge>(&m_services->audio(), m_mediaControls.get(),
+                                                     &m_services->localization());
+    connect(m_mediaControls.get(), &MediaControls::raiseRequested, this, &RootApp::raiseWindow);
+    connect(m_mediaControls.get(), &MediaControls::quitRequested, QCoreApplication::instance(), &QCoreApplication::quit,
+            Qt::QueuedConnection);
     return true;
 }
 

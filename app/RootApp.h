@@ -7,6 +7,8 @@
 
 class AppServices;
 class FileLogger;
+class MediaControls;
+class MediaControlsBridge;
 class QQmlApplicationEngine;
 
 // The application: the services of the composition root and the engine that shows
@@ -33,4 +35,6 @@ public:
 private:
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<MediaControls> m_mediaControls;
+    std::unique_ptr<MediaControlsBridge> m_bridge;
 };

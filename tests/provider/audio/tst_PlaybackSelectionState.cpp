@@ -1,45 +1,22 @@
 #include "provider/audio/PlaybackSelectionState.h"
 
-#include "audio/AudioProvider.h"
-#include "audio/catalogue/ReciterCatalogue.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "repository/db/DbWorker.h"
-#include "support/FakeAudioPlayer.h"
+#include "DemoEngine.h"
 #include "support/PrintQString.h"
-#include "support/TempProfile.h"
-#include "support/WaitFor.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kCatalogue = QStringLiteral(QURAN_BUILD_ASSETS_DIR "/../../dataserver/reciters.json");
-
-// The dialog's request against the real engine and the demo catalogue (stored, so no
-// server is asked); the engine plays through the fake player.
+// The dialog's request against the real engine.
 class PlaybackSelectionTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(kCatalogue))
+        if (!DemoEngine::available())
             GTEST_SKIP() << "the demo reciters are not built";
-        QDir().mkpath(profile.filePath(u"qari"_s));
-        ASSERT_TRUE(QFile::copy(kCatalogue, profile.filePath(u"qari/qariv2_en.json"_s)));
-        catalogue = std::make_unique<ReciterCatalogue>(&prefs, nullptr, profile.path());
-        AudioProvider::Services s;
-        s.prefs = &prefs;
-        s.worker = &worker;
-        s.catalogue = catalogue.get();
-        s.player = &player;
-        s.audioDirectory = [this] { return audio.path(); };
-        engine.start(s);
-        ASSERT_TRUE(waitFor([&] { return !catalogue->qariList().isEmpty(); }));
+        ASSERT_TRUE(demo.start());
         selection.setAudioProvider(&engine);
     }
 
@@ -49,13 +26,9 @@ protected:
         waitFor([&] { return selection.hasReciter(); }, 2000);
     }
 
-    TempProfile profile;
-    QTemporaryDir audio;
-    PreferenceStore prefs {profile.filePath(u"preferences.json"_s)};
-    DbWorker worker;
-    FakeAudioPlayer player;
-    std::unique_ptr<ReciterCatalogue> catalogue;
-    AudioProvider engine {nullptr};
+    DemoEngine demo;
+    AudioProvider &engine = demo.engine;
+    std::unique_ptr<ReciterCatalogue> &catalogue = demo.catalogue;
     PlaybackSelectionState selection;
 };
 
