@@ -31,6 +31,10 @@ const QList<KeyboardShortcuts::Entry> &KeyboardShortcuts::entries()
         {"shortcuts_recitation", {QStringLiteral("Space")}, "shortcut_play_pause"},
         {"shortcuts_recitation", {QStringLiteral("Ctrl+Right"), QStringLiteral("Ctrl+Left")}, "shortcut_skip_verse"},
         {"shortcuts_recitation", {QStringLiteral("Ctrl+.")}, "shortcut_stop_recitation"},
+        {"shortcuts_recitation",
+         {QStringLiteral("Toggle Media Play/Pause"), QStringLiteral("Media Play"), QStringLiteral("Media Pause"),
+          QStringLiteral("Media Next"), QStringLiteral("Media Previous"), QStringLiteral("Media Stop")},
+         "shortcut_media_keys"},
         {"shortcuts_notifications", {QStringLiteral("F5"), QStringLiteral("Ctrl+R")}, "shortcut_refresh"},
         {"shortcuts_notifications", {QStringLiteral("Delete")}, "shortcut_delete_notification"},
     };
