@@ -731,6 +731,9 @@ void AudioProvider::notifyAyahChanged()
         return;
     qCDebug(lcAudio).noquote() << "Notifying Ayah Changed" << verse.toString();
     setCurrentVerse(verse.sura, verse.ayah);
+    // A word of the verse left behind stays lit no longer than its verse.
+    if (m_currentWord.sura != verse.sura || m_currentWord.ayah != verse.ayah)
+        setCurrentWord(verse.sura, verse.ayah, 0);
     Q_EMIT changed();
 }
 

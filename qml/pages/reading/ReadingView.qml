@@ -98,7 +98,7 @@ Page {
         // qmllint disable unqualified
         sourceComponent: AudioPlaybackSelection {
             parent: Overlay.overlay
-            textScale: view.textScale
+            textScale: Math.min(view.textScale, 1.15)
             onClosed: {
                 if (!AudioProvider.hasQueue)
                     playButton.forceActiveFocus(Qt.TabFocusReason)

@@ -155,7 +155,7 @@ TEST_F(AudioEngineTest, ARangeInsideOneSuraPlaysOneFileAndStopsAfterItsEnd)
 
 TEST_F(AudioEngineTest, TheWordFollowsTheTimings)
 {
-    start(range({1, 3}, {1, 3}));
+    start(range({1, 3}, {1, 4}));
     EXPECT_EQ(AudioProvider::currentWordAt({{1, 100, 400}, {2, 900, 1200}, {3, 1700, 1900}}, 1000), 2);
     EXPECT_EQ(AudioProvider::currentWordAt({{1, 100, 400}, {2, 900, 1200}, {3, 1700, 1900}}, 50), 0);
     EXPECT_EQ(AudioProvider::currentWordAt({{1, 100, 400}, {2, 900, 1200}, {3, 1700, 1900}}, 2000), 3);
@@ -164,6 +164,12 @@ TEST_F(AudioEngineTest, TheWordFollowsTheTimings)
     run(500);
     EXPECT_EQ(engine.currentWordNumber(), 2);
     EXPECT_EQ(engine.currentWordAyah(), 3);
+
+    // A step to another verse takes the word along at once, not at the next position.
+    engine.seekToNext();
+    EXPECT_EQ(engine.currentAyah(), 4);
+    EXPECT_EQ(engine.currentWordAyah(), 4);
+    EXPECT_EQ(engine.currentWordNumber(), 0);
 }
 
 TEST_F(AudioEngineTest, AVerseRepeatJumpsBackOnceAtTheBoundary)
