@@ -29,6 +29,7 @@ const QList<KeyboardShortcuts::Entry> &KeyboardShortcuts::entries()
         {"shortcuts_go_to", {QStringLiteral("Return")}, "shortcut_go_to_go"},
         {"shortcuts_notifications", {QStringLiteral("F5"), QStringLiteral("Ctrl+R")}, "shortcut_refresh"},
         {"shortcuts_notifications", {QStringLiteral("Delete")}, "shortcut_delete_notification"},
+        {"shortcuts_reciters", {QStringLiteral("F5"), QStringLiteral("Ctrl+R")}, "shortcut_refresh_reciters"},
     };
     return all;
 }
