@@ -27,13 +27,19 @@ public Q_SLOTS:
         QQuickStyle::setStyle(QStringLiteral("Material"));
         // The app's hosts come from the environment: the content server stands in for both.
         if (qEnvironmentVariableIsSet("QURAN_TEST_CONTENT_SERVER")) {
-            const QStringList arguments {QStringLiteral("--root"),
-                                         m_files.path(),
-                                         QStringLiteral("--port"),
-                                         QStringLiteral("0"),
-                                         QStringLiteral("--quiet"),
-                                         QStringLiteral("--announcements"),
-                                         QStringLiteral(CONTENT_SERVER_DEMO "/announcements")};
+            QStringList arguments {QStringLiteral("--root"),
+                                   m_files.path(),
+                                   QStringLiteral("--port"),
+                                   QStringLiteral("0"),
+                                   QStringLiteral("--quiet"),
+                                   QStringLiteral("--announcements"),
+                                   QStringLiteral(CONTENT_SERVER_DEMO "/announcements")};
+            // "reciters": the server is also the file host of the demo reciters, with
+            // their catalogue, so the recitation screens have files to list and fetch.
+            if (qgetenv("QURAN_TEST_CONTENT_SERVER") == "reciters") {
+                arguments[1] = QStringLiteral(QURAN_FILEHOST_DIR);
+                arguments << QStringLiteral("--reciters") << QStringLiteral(QURAN_DEMO_CATALOGUE);
+            }
             m_server = std::make_unique<ServerProcess>();
             if (m_server->start(arguments))
                 qputenv("QURAN_LOCAL_CONTENT_URL", m_server->base().toUtf8());
