@@ -377,8 +377,11 @@ Page {
                     font.pixelSize: 14 * page.textScale
                     onClicked: confirmRemove.close()
                 }
+                // Flat, so its label (the delete colour) reads on the dark themes' dialog as
+                // well; a white label on their light red fill would not.
                 AppButton {
                     objectName: "confirmRemove"
+                    flat: true
                     highlighted: true
                     text: qsTr("delete")
                     Material.accent: page.colors.deleteColor

@@ -51,6 +51,8 @@ Dialog {
             id: body
             width: parent.width
             spacing: 14
+            // Room for the button's focus ring, which the clipping list would cut.
+            bottomPadding: 4
 
             Text {
                 objectName: "recitationsTitle"
@@ -100,6 +102,7 @@ Dialog {
                 id: doneButton
                 objectName: "recitationsDone"
                 anchors.right: parent.right
+                anchors.rightMargin: 4
                 flat: true
                 highlighted: true
                 text: qsTr("done_tut")
