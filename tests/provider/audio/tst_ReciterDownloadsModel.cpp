@@ -77,6 +77,7 @@ TEST_F(ReciterDownloadsModelTest, RowsFollowARealDownloadAndDeletesLowerTheFigur
 
     model.download(2);
     EXPECT_TRUE(downloading(2)) << "the task is there from the start";
+    repainted.clear(); // from here on, only what the running task tells
     ASSERT_TRUE(waitFor([&] { return downloaded(2); }));
     EXPECT_FALSE(downloading(2));
     EXPECT_TRUE(repainted.contains(ReciterDownloadsModel::DownloadingRole)) << "the end of the task is shown";
