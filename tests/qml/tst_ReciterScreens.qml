@@ -161,6 +161,20 @@ TestCase {
         keyClick(Qt.Key_Return)
         tryCompare(sheet, "opened", false)
         compare(sheet.state.current.count, 1)
+
+        // The chosen reciter's close button by Enter: the keyboard stays in the sheet, so
+        // Escape still closes it.
+        tryCompare(sheet, "visible", false)
+        sheet.show()
+        tryCompare(sheet, "opened", true)
+        tryVerify(() => sheet.contentItem.activeFocus)
+        tabTo(app, findChild(findChild(sheet.contentItem, "selectedQari2"), "removeQari"), 4)
+        keyClick(Qt.Key_Return)
+        tryCompare(sheet.state.current, "count", 0)
+        verify(sheet.contentItem.activeFocus, "the keyboard is still in the sheet")
+        verify(!findChild(sheet.contentItem, "saveQari").enabled)
+        keyClick(Qt.Key_Escape)
+        tryCompare(sheet, "visible", false)
     }
 
     function test_theDownloadPageDownloadsAndDeletes() {
@@ -181,6 +195,20 @@ TestCase {
         compare(findChild(summary, "downloadedCount").text, "0 out of 114")
         compare(findChild(summary, "spaceUsed").text, "0 KB")
         verify(!findChild(summary, "removeAll").enabled, "nothing to remove yet")
+
+        // By keyboard: Tab reaches the first sura's row, Enter downloads it, and its delete
+        // button (Tab) deletes it again with the keyboard left on the row.
+        page.forceActiveFocus()
+        const first = findChild(page.list.itemAtIndex(0), "suraRow")
+        tabTo(app, first, 6)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => page.list.itemAtIndex(0).downloaded, 20000, "sura 1 downloaded by Enter")
+        const deleteFirst = findChild(page.list.itemAtIndex(0), "deleteSura")
+        tabTo(app, deleteFirst, 2)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !page.list.itemAtIndex(0).downloaded)
+        verify(first.activeFocus, "the keyboard stays on the row")
+        tryCompare(findChild(summary, "downloadedCount"), "text", "0 out of 114")
 
         // Three short suras at the end: one by its button, two by a click on the row.
         page.list.positionViewAtEnd()

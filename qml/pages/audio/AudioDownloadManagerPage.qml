@@ -249,6 +249,7 @@ Page {
 
             // The sura row of the sura list; a click (or Enter) downloads the sura.
             SurahListItem {
+                id: suraItem
                 objectName: "suraRow"
                 anchors.left: parent.left
                 anchors.right: actions.left
@@ -301,7 +302,12 @@ Page {
                     iconName: "delete"
                     iconColor: page.colors.secondaryText
                     toolTip: qsTr("delete_sura")
-                    onClicked: downloads.deleteSura(row.suraNumber)
+                    onClicked: {
+                        // The button goes with the file: the keyboard stays on the row.
+                        if (activeFocus)
+                            suraItem.forceActiveFocus(Qt.TabFocusReason)
+                        downloads.deleteSura(row.suraNumber)
+                    }
                     onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(row.index, ListView.Contain)
                 }
             }

@@ -223,7 +223,13 @@ Popup {
                     delegate: SelectedQariItem {
                         width: column.width
                         textScale: sheet.textScale
-                        onRemoveRequested: chooser.remove(reciterId)
+                        onRemoveRequested: {
+                            // The row goes with the reciter: the keyboard goes back to the
+                            // sheet, where Tab starts again from the top.
+                            if (activeFocus)
+                                content.forceActiveFocus(Qt.TabFocusReason)
+                            chooser.remove(reciterId)
+                        }
                         onActiveFocusChanged: if (activeFocus) sheet.reveal(this)
                     }
                 }
