@@ -87,9 +87,13 @@ Page {
 
     // qmllint disable unqualified
     // (Inline components do not see the page's ids: they are handed the scale.)
+    // The texts set their alignment, so that it follows the layout's mirroring whatever
+    // their script (a reciter's name stays in Latin letters in an Arabic interface).
     component Caption: Text {
         property real textScale: 1
         leftPadding: 16
+        rightPadding: 16
+        horizontalAlignment: Text.AlignLeft
         color: ThemeProvider.colors.secondaryText
         font.pixelSize: 13 * textScale
         font.weight: Font.DemiBold
@@ -110,6 +114,7 @@ Page {
             anchors.right: valueText.left
             anchors.rightMargin: 12
             text: figure.label
+            horizontalAlignment: Text.AlignLeft
             color: ThemeProvider.colors.generalText
             font.pixelSize: 15 * figure.textScale
             elide: Text.ElideRight
@@ -166,6 +171,7 @@ Page {
                 leftPadding: 16
                 rightPadding: 16
                 text: downloads.reciterName
+                horizontalAlignment: Text.AlignLeft
                 color: page.colors.generalText
                 font.pixelSize: 22 * page.textScale
                 font.weight: Font.DemiBold
@@ -175,6 +181,7 @@ Page {
                 width: parent.width
             }
             Caption {
+                width: parent.width
                 text: qsTr("basic_info")
                 textScale: page.textScale
             }
@@ -193,7 +200,8 @@ Page {
                 textScale: page.textScale
             }
             Row {
-                leftPadding: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 spacing: 12
                 IconTextButton {
                     objectName: "downloadAll"
@@ -220,6 +228,7 @@ Page {
                 width: parent.width
             }
             Caption {
+                width: parent.width
                 text: qsTr("sura_list")
                 textScale: page.textScale
             }
@@ -368,6 +377,7 @@ Page {
                 objectName: "removeAllQuestion"
                 width: parent.width
                 text: downloads.removeAllQuestion
+                horizontalAlignment: Text.AlignLeft
                 color: page.colors.generalText
                 font.pixelSize: 15 * page.textScale
                 wrapMode: Text.Wrap

@@ -192,7 +192,11 @@ Popup {
 
                 Text {
                     objectName: "currentQariHeading"
+                    width: parent.width
                     leftPadding: 16
+                    rightPadding: 16
+                    // Set, so that it follows the layout's mirroring whatever the text.
+                    horizontalAlignment: Text.AlignLeft
                     bottomPadding: 4
                     text: qsTr("current_qari")
                     color: sheet.colors.generalText
@@ -213,6 +217,7 @@ Popup {
                         x: 12
                         width: parent.width - 24
                         text: qsTr("qari_must_select_one_qari")
+                        horizontalAlignment: Text.AlignLeft
                         color: sheet.colors.warningText
                         font.pixelSize: 14 * sheet.textScale
                         wrapMode: Text.Wrap
@@ -234,7 +239,8 @@ Popup {
                     }
                 }
                 Row {
-                    leftPadding: 16
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
                     topPadding: 12
                     bottomPadding: 4
                     spacing: 6
@@ -260,6 +266,7 @@ Popup {
                     visible: chooser.available.count === 0 && chooser.errorText.length > 0
                     topPadding: 8
                     text: chooser.errorText
+                    horizontalAlignment: Text.AlignLeft
                     color: sheet.colors.secondaryText
                     font.pixelSize: 14 * sheet.textScale
                     wrapMode: Text.Wrap

@@ -62,6 +62,7 @@ Dialog {
                 font.pixelSize: 20 * dialog.textScale
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
             }
             Repeater {
                 model: [
@@ -83,6 +84,7 @@ Dialog {
                         font.pixelSize: 15 * dialog.textScale
                         font.weight: Font.DemiBold
                         wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
                     }
                     Text {
                         width: parent.width
@@ -90,6 +92,7 @@ Dialog {
                         color: dialog.colors.generalText
                         font.pixelSize: 14 * dialog.textScale
                         wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
                     }
                 }
             }

@@ -33,6 +33,8 @@ FocusScope {
         Text {
             Layout.fillWidth: true
             text: item.name
+            // Set, so that it follows the layout's mirroring whatever the name's script.
+            horizontalAlignment: Text.AlignLeft
             color: item.colors.generalText
             font.pixelSize: 15 * item.textScale
             font.weight: Font.DemiBold
