@@ -17,6 +17,7 @@ void ViewRoutes::declare(Routes &routes)
         {"area/dailyAyah", "qrc:/Quran/Ui/pages/home/AyahOfTheDayPage.qml"},
         {"area/notifications", "qrc:/Quran/Ui/pages/notifications/NotificationPage.qml"},
         {"notificationDetails", "qrc:/Quran/Ui/pages/notifications/NotificationDetails.qml"},
+        {"audioDownloadManager", "qrc:/Quran/Ui/pages/audio/AudioDownloadManagerPage.qml"},
     };
     for (const auto &entry : kScreens)
         routes.declare(QString::fromLatin1(entry.name), QUrl(QString::fromLatin1(entry.screen)));

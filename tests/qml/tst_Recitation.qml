@@ -51,7 +51,11 @@ TestCase {
         verify(item.activeFocus, "Tab reaches " + item.objectName)
     }
 
-    function test_aKeyboardOnlyRunPlaysPausesSkipsAndStops() {
+    function qariCheck(chooser, id) {
+        return findChild(findChild(chooser.contentItem, "qari" + id), "qariCheck")
+    }
+
+    function test_aKeyboardOnlyRunChoosesAReciterPlaysPausesSkipsAndStops() {
         const view = openSura(35, 4)
         view.forceActiveFocus()
         // Ctrl+P: the playback dialog for sura 36, its start row in hand.
@@ -63,6 +67,27 @@ TestCase {
         compare(sheet.selection.endText, "36:83")
         const startRow = findChild(sheet.contentItem, "startRow")
         tryVerify(() => startRow.activeFocus)
+
+        // The reciter row opens the chooser: the partial demo reciter instead of the full one.
+        const reciterRow = findChild(sheet.contentItem, "reciterRow")
+        pressTabUntil(reciterRow)
+        keyClick(Qt.Key_Return)
+        const chooser = sheet.reciters
+        tryVerify(() => chooser.opened && !chooser.state.loading && chooser.state.available.count === 2, 20000)
+        tryVerify(() => chooser.contentItem.activeFocus)
+        pressTabUntil(qariCheck(chooser, 1))
+        keyClick(Qt.Key_Space)
+        pressTabUntil(qariCheck(chooser, 2))
+        keyClick(Qt.Key_Space)
+        pressTabUntil(findChild(chooser.contentItem, "saveQari"))
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !chooser.visible)
+        tryCompare(reciterRow, "value", "Demo Timing Signal (Partial)")
+        tryVerify(() => reciterRow.activeFocus, 2000, "the keyboard is back on the reciter row")
+        // Back to the start row: Shift+Tab twice.
+        keyClick(Qt.Key_Backtab)
+        keyClick(Qt.Key_Backtab)
+        verify(startRow.activeFocus)
 
         // Enter opens the go-to dialog at the start; the ayah field takes 5; Enter picks it.
         keyClick(Qt.Key_Return)
@@ -82,6 +107,7 @@ TestCase {
         tryVerify(() => AudioProvider.playerStatus === AudioProvider.Play, 30000)
         compare(AudioProvider.currentSura, 36)
         compare(AudioProvider.currentAyah, 5)
+        compare(AudioProvider.reciterName, "Demo Timing Signal (Partial)")
         verify(bar(view).visible)
         verify(findChild(bar(view), "controlButtons").visible)
 
@@ -99,6 +125,11 @@ TestCase {
         compare(AudioProvider.hasQueue, false)
         compare(bar(view).visible, false)
         compare(AudioProvider.currentAyah, 0)
+
+        // The full reciter again, for the other tests.
+        chooser.state.remove(2)
+        chooser.state.toggle(1)
+        verify(chooser.state.save())
     }
 
     function test_whileFilesDownloadTheBarShowsProgressAndCancelEndsIt() {

@@ -18,14 +18,12 @@ Drawer {
     readonly property alias selection: selection
     readonly property alias goTo: goTo
     readonly property alias advanced: advanced
+    readonly property alias reciters: reciters
     readonly property alias playButton: playButton
     readonly property AppColors colors: ThemeProvider.colors
     readonly property real maxWidth: 560
     // The go-to dialog is picking the end (else the start).
     property bool pickingEnd: false
-
-    // The reciter row asks its caller for the chooser; call reloadReciters() once it closes.
-    signal reciterChooserRequested
 
     function openForSura(suraIndex: int) {
         selection.openForSura(suraIndex)
@@ -83,6 +81,16 @@ Drawer {
         onClosed: (sheet.pickingEnd ? endRow : startRow).forceActiveFocus(Qt.TabFocusReason)
     }
 
+    // The reciter chooser; once it closes the request takes the chosen reciters again.
+    AudioManagerPage {
+        id: reciters
+        parent: Overlay.overlay
+        onClosed: {
+            selection.reloadReciters()
+            reciterRow.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+
     AudioPlaybackAdvanceSettings {
         id: advanced
         parent: Overlay.overlay
@@ -129,13 +137,14 @@ Drawer {
             }
         }
         PlaybackRow {
+            id: reciterRow
             objectName: "reciterRow"
             width: parent.width
             textScale: sheet.textScale
             iconName: "record_voice_over"
             label: qsTr("qari")
             value: selection.reciterText
-            onClicked: sheet.reciterChooserRequested()
+            onClicked: reciters.show()
         }
         RepeatRow {
             objectName: "rangeRepeatRow"

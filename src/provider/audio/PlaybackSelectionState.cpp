@@ -4,6 +4,7 @@
 #include "audio/catalogue/ReciterCatalogue.h"
 #include "platform/l10n/Localization.h"
 #include "util/analytics/AnalyticsManager.h"
+#include "util/text/Util.h"
 
 PlaybackSelectionState::PlaybackSelectionState(QObject *parent)
     : QObject(parent)
@@ -58,11 +59,8 @@ void PlaybackSelectionState::setRangeRepeat(int repeat)
 QString PlaybackSelectionState::reciterText() const
 {
     const QList<QariItem> &reciters = m_request.qariItems;
-    if (reciters.size() == 1) {
-        // The localised name of its database when the interface has one.
-        const QString named = m_localization ? m_localization->lookup(reciters.first().gaplessDB) : QString();
-        return named.isNull() ? reciters.first().name : named;
-    }
+    if (reciters.size() == 1)
+        return Util::trWithDefaultQariName(m_localization, reciters.first().gaplessDB, reciters.first().name);
     if (reciters.isEmpty())
         return {};
     return QString::number(reciters.size()) + QStringLiteral(" Selected");

@@ -37,6 +37,7 @@ const QList<KeyboardShortcuts::Entry> &KeyboardShortcuts::entries()
          "shortcut_media_keys"},
         {"shortcuts_notifications", {QStringLiteral("F5"), QStringLiteral("Ctrl+R")}, "shortcut_refresh"},
         {"shortcuts_notifications", {QStringLiteral("Delete")}, "shortcut_delete_notification"},
+        {"shortcuts_reciters", {QStringLiteral("F5"), QStringLiteral("Ctrl+R")}, "shortcut_refresh_reciters"},
     };
     return all;
 }

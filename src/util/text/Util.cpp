@@ -2,6 +2,7 @@
 
 #include "model/Translation.h"
 #include "model/Verse.h"
+#include "platform/l10n/Localization.h"
 #include "platform/system/Clipboard.h"
 #include "util/analytics/AnalyticsManager.h"
 
@@ -84,4 +85,12 @@ QString Util::toUTCString(const QDateTime &time)
     if (time.timeSpec() == Qt::UTC)
         text += QLatin1Char('Z');
     return text.trimmed().replace(QLatin1Char(' '), QLatin1Char('T'));
+}
+
+QString Util::trWithDefaultQariName(const Localization *l10n, const QString &key, const QString &fallback)
+{
+    if (!l10n || key.isEmpty())
+        return fallback;
+    const QString text = l10n->lookup(key);
+    return text.isNull() ? fallback : text;
 }

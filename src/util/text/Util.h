@@ -11,6 +11,7 @@
 
 class Translation;
 class AnalyticsManager;
+class Localization;
 class Verse;
 
 // Small text and list helpers several areas share, and the verse copy.
@@ -29,6 +30,11 @@ public:
     static bool copyText(const Verse &arabic, const QList<Translation> &translations, const QString &appPageUrl,
                          AnalyticsManager *analytics = nullptr);
 
+    // The localised text of key, or fallback when the interface language (and English)
+    // has no such entry: a reciter is named by the text of its timing database's name
+    // where one is given, else by its catalogue name.
+    [[nodiscard]] static QString trWithDefaultQariName(const Localization *l10n, const QString &key,
+                                                       const QString &fallback);
     // The text without any of ( ) [ ] { }.
     [[nodiscard]] static QString removeBrackets(const QString &text);
     // The first 15 characters, or the whole text when shorter.
