@@ -7,6 +7,7 @@
 #include "support/FakeAudioPlayer.h"
 #include "support/PrintQString.h"
 #include "support/ServerProcess.h"
+#include "support/SilentAudio.h"
 #include "support/TempProfile.h"
 #include "support/WaitFor.h"
 
@@ -84,10 +85,7 @@ class EngineRealPlayerTest : public EngineDownloadsTest
 protected:
     static void SetUpTestSuite()
     {
-        MediaAudioPlayer::selectBackend();
-        if (!qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK"))
-            qputenv("GST_PLUGIN_FEATURE_RANK",
-                    "pulsesink:NONE,pipewiresink:NONE,jackaudiosink:NONE,oss4sink:NONE,osssink:NONE,alsasink:NONE");
+        useSilentMediaBackend();
     }
 
     void SetUp() override

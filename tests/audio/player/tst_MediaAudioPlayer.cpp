@@ -1,6 +1,7 @@
 #include "audio/player/MediaAudioPlayer.h"
 
 #include "support/PrintQString.h"
+#include "support/SilentAudio.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
@@ -81,12 +82,7 @@ class MediaAudioPlayerTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        MediaAudioPlayer::selectBackend();
-        // The fake sink whatever the machine has, so a run is silent and the same on a
-        // desktop with a sound server as on CI without one.
-        if (!qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK"))
-            qputenv("GST_PLUGIN_FEATURE_RANK",
-                    "pulsesink:NONE,pipewiresink:NONE,jackaudiosink:NONE,oss4sink:NONE,osssink:NONE,alsasink:NONE");
+        useSilentMediaBackend();
     }
 
     void SetUp() override
