@@ -83,10 +83,7 @@ protected:
 class EngineRealPlayerTest : public EngineDownloadsTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        useSilentMediaBackend();
-    }
+    static void SetUpTestSuite() { useSilentMediaBackend(); }
 
     void SetUp() override
     {

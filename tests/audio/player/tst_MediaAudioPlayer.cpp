@@ -80,10 +80,7 @@ std::optional<qint64> timingEndMs(int sura)
 class MediaAudioPlayerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        useSilentMediaBackend();
-    }
+    static void SetUpTestSuite() { useSilentMediaBackend(); }
 
     void SetUp() override
     {
