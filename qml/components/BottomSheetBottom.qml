@@ -4,6 +4,8 @@ import QtQuick.Controls
 import Quran.Core
 
 // The foot of a sheet: "cancel" and the sheet's action, side by side and equally wide.
+// Both are Tab stops that answer Enter as well as Space, tint while hovered or pressed and
+// show a ring while they have the keyboard.
 Row {
     id: bottom
 
@@ -22,7 +24,10 @@ Row {
         width: (bottom.width - bottom.spacing) / 2
         height: bottom.height
         flat: true
+        hoverEnabled: true
         text: qsTr("cancel")
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         font.pixelSize: 14 * bottom.textScale
         contentItem: Text {
             text: cancelButton.text
@@ -32,8 +37,12 @@ Row {
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
-            color: ThemeProvider.colors.background
+            color: cancelButton.pressed ? Qt.darker(ThemeProvider.colors.background, 1.15)
+                                        : cancelButton.hovered ? ThemeProvider.colors.hoverTint
+                                        : ThemeProvider.colors.background
             radius: 4
+            border.width: cancelButton.visualFocus ? 2 : 0
+            border.color: ThemeProvider.colors.appPrimary
         }
         onClicked: bottom.cancelled()
     }
@@ -43,7 +52,10 @@ Row {
         objectName: "actionButton"
         width: (bottom.width - bottom.spacing) / 2
         height: bottom.height
+        hoverEnabled: true
         text: bottom.actionLabel
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         font.pixelSize: 14 * bottom.textScale
         contentItem: Text {
             text: actionButton.text
@@ -53,8 +65,12 @@ Row {
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
-            color: ThemeProvider.colors.appPrimary
+            color: actionButton.pressed ? Qt.darker(ThemeProvider.colors.appPrimary, 1.2)
+                                        : actionButton.hovered ? Qt.lighter(ThemeProvider.colors.appPrimary, 1.15)
+                                        : ThemeProvider.colors.appPrimary
             radius: 4
+            border.width: actionButton.visualFocus ? 2 : 0
+            border.color: ThemeProvider.colors.generalText
         }
         onClicked: bottom.accepted()
     }

@@ -24,10 +24,12 @@ Rectangle {
     color: colors.tabBarBG
 
     // Elevation 1: a soft edge towards the content.
+    // (Bound to the rail by id: while the rail is torn down this item loses its parent
+    // first, and a binding through parent would read null.)
     Rectangle {
-        anchors.left: parent.right
+        anchors.left: rail.right
         width: 2
-        height: parent.height
+        height: rail.height
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: "#33000000" }
