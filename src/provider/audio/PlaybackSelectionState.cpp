@@ -36,8 +36,7 @@ void PlaybackSelectionState::setAnalytics(AnalyticsManager *analytics)
 
 QString PlaybackSelectionState::text(const char *key, const QString &fallback) const
 {
-    const QString found = m_localization ? m_localization->lookup(QLatin1String(key)) : QString();
-    return found.isNull() ? fallback : found;
+    return Util::trWithDefault(m_localization, QLatin1String(key), fallback);
 }
 
 void PlaybackSelectionState::setRepeat(int repeat)

@@ -46,8 +46,7 @@ ReciterCatalogue *ReciterChooserState::catalogue() const
 
 QString ReciterChooserState::text(const char *key, const char *fallback) const
 {
-    const QString found = m_localization ? m_localization->lookup(QLatin1String(key)) : QString();
-    return found.isNull() ? QString::fromUtf8(fallback) : found;
+    return Util::trWithDefault(m_localization, QLatin1String(key), QString::fromUtf8(fallback));
 }
 
 QString ReciterChooserState::maxHint() const

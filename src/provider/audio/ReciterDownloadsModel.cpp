@@ -239,8 +239,7 @@ void ReciterDownloadsModel::setReady(bool ready)
 
 QString ReciterDownloadsModel::text(const char *key, const char *fallback) const
 {
-    const QString found = m_localization ? m_localization->lookup(QLatin1String(key)) : QString();
-    return found.isNull() ? QString::fromUtf8(fallback) : found;
+    return Util::trWithDefault(m_localization, QLatin1String(key), QString::fromUtf8(fallback));
 }
 
 QString ReciterDownloadsModel::reciterName() const

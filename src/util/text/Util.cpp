@@ -89,6 +89,11 @@ QString Util::toUTCString(const QDateTime &time)
 
 QString Util::trWithDefaultQariName(const Localization *l10n, const QString &key, const QString &fallback)
 {
+    return trWithDefault(l10n, key, fallback);
+}
+
+QString Util::trWithDefault(const Localization *l10n, const QString &key, const QString &fallback)
+{
     if (!l10n || key.isEmpty())
         return fallback;
     const QString text = l10n->lookup(key);

@@ -30,6 +30,9 @@ public:
     static bool copyText(const Verse &arabic, const QList<Translation> &translations, const QString &appPageUrl,
                          AnalyticsManager *analytics = nullptr);
 
+    // The localised text of key, or fallback when there is no localisation or neither the
+    // interface language nor English has the key.
+    [[nodiscard]] static QString trWithDefault(const Localization *l10n, const QString &key, const QString &fallback);
     // The localised text of key, or fallback when the interface language (and English)
     // has no such entry: a reciter is named by the text of its timing database's name
     // where one is given, else by its catalogue name.
