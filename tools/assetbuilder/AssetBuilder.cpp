@@ -1,6 +1,5 @@
 #include "AssetBuilder.h"
 
-#include "ArabicNormalizer.h"
 #include "BuildError.h"
 #include "DataSource.h"
 #include "FileInstaller.h"
@@ -10,6 +9,7 @@
 #include "TsvTable.h"
 #include "XzDecoder.h"
 #include "ZipWriter.h"
+#include "util/arabic/ArabicNormalizer.h"
 
 #include <QDir>
 #include <QFile>
@@ -279,7 +279,25 @@ void AssetBuilder::buildArabic()
         for (const QString &word : plain.back().split(u' '))
             words.insert(word);
     }
-    writeVerseDatabase(assetPath(QStringLiteral("quran_ar.db")), plain);
+    // "text" is the modern spelling the suggestions show; "folded" is what typed
+    // queries, folded the same way, are matched against.
+    OutputDatabase search(assetPath(QStringLiteral("quran_ar.db")));
+    search.createVersesTable(nullptr, "folded");
+    {
+        OutputDatabase::Statement insert(search,
+                                         "INSERT INTO verses(rowid, sura, ayah, text, folded) VALUES (?, ?, ?, ?, ?)");
+        for (int id = 1; id <= int(plain.size()); ++id) {
+            const VerseRef verse = VerseRef::fromVerseId(id);
+            const QString &text = plain[size_t(id - 1)];
+            insert.bind(1, id)
+                .bind(2, verse.sura)
+                .bind(3, verse.ayah)
+                .bind(4, text)
+                .bind(5, ArabicNormalizer::fold(text))
+                .insert();
+        }
+    }
+    search.finish();
     produced(QStringLiteral("quran_ar.db"));
     report(QStringLiteral("quran_ar.db"),
            QStringLiteral("%1 verses normalised for search, %2 distinct words")

@@ -94,9 +94,11 @@ void OutputDatabase::exec(const char *sql)
     }
 }
 
-void OutputDatabase::createVersesTable(const char *tokenizer)
+void OutputDatabase::createVersesTable(const char *tokenizer, const char *extraColumns)
 {
     QByteArray sql = "CREATE VIRTUAL TABLE verses USING fts4(sura, ayah, text";
+    if (extraColumns)
+        sql += QByteArray(", ") + extraColumns;
     if (tokenizer)
         sql += QByteArray(", tokenize=") + tokenizer;
     exec((sql + ")").constData());

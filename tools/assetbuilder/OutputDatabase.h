@@ -43,7 +43,7 @@ public:
 
     void exec(const char *sql);
     // The shape every text and translation database shares (rowid = verse id).
-    void createVersesTable(const char *tokenizer = nullptr);
+    void createVersesTable(const char *tokenizer = nullptr, const char *extraColumns = nullptr);
     // Commits, compacts and moves the file to its final name.
     void finish();
 

@@ -1,4 +1,4 @@
-#include "ArabicNormalizer.h"
+#include "util/arabic/ArabicNormalizer.h"
 
 #include <gtest/gtest.h>
 
@@ -47,5 +47,30 @@ INSTANTIATE_TEST_SUITE_P(
         // text already typed plainly is left as it is, so queries can go through too
         Case {"PlainText", u"الرحمن الرحيم", u"الرحمن الرحيم"}),
     [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+// However a reader spells a word, the stored verse and the query fold to the same text.
+TEST(ArabicFold, TypedSpellingsMeetTheStoredText)
+{
+    const struct {
+        const char16_t *stored;
+        const char16_t *typed;
+    } cases[] = {
+        {u"إِيَّاكَ نَعۡبُدُ", u"اياك نعبد"}, // hamza seats typed as bare alef
+        {u"ٱلۡقُرۡءَانُ", u"القران"}, // madda typed as alef
+        {u"يَـُٔودُهُۥ", u"يووده"}, // hamza on waw
+        {u"مُتَّكِـِٔينَ", u"متكيين"}, // hamza on yeh
+        {u"عَلَىٰ", u"علي"}, // alef maksura typed as yeh
+        {u"ٱلصَّلَوٰةَ", u"الصلاه"}, // ta marbuta typed as heh
+        {u"ٱلرَّحۡمَٰنِ", u"الرحـــمن"}, // tatweel in the query
+        {u"ٱلۡكِتَٰبُ", u"الکتاب"}, // a Persian keyboard's keheh
+        {u"هُدٗى لِّلۡمُتَّقِينَ", u"ھدی للمتقین"}, // Persian yeh, Urdu heh
+    };
+    for (const auto &c : cases) {
+        const QString stored = QString::fromUtf16(c.stored);
+        const QString typed = QString::fromUtf16(c.typed);
+        EXPECT_EQ(ArabicNormalizer::fold(stored), ArabicNormalizer::fold(typed)) << typed.toStdString();
+    }
+    EXPECT_EQ(ArabicNormalizer::fold(u"Mercy 12"), QStringLiteral("Mercy 12"));
+}
 
 } // namespace

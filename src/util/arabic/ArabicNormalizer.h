@@ -7,7 +7,11 @@
 // query such as "الرحمن" or "العالمين" matches the verse word by word in a full-text
 // table. Queries should go through the same function before they are matched.
 //
-// What it does, in order (docs/content.md explains each choice):
+// fold() goes one step further for matching: people type أ or ا, ة or ه, ى or ي as
+// they please, so both the stored search column and every query are folded to one
+// letter of each group before they are compared.
+//
+// What normalize() does, in order (docs/content.md explains each choice):
 //  - hamza written on a kashida (ـٔ) takes the seat modern spelling gives it: ئ after
 //    or with kasra, ؤ with damma, أ with fatha (a word-initial hamza after a one-letter
 //    proclitic such as بِـَٔايَٰتِ is treated as initial: أ); a small yeh on a kashida
@@ -26,4 +30,7 @@ class ArabicNormalizer
 {
 public:
     [[nodiscard]] static QString normalize(QStringView text);
+    // normalize(), then أ إ آ → ا, ؤ → و, ئ ى → ي, ة → ه, and the Persian and Urdu
+    // keyboard forms ی ک ھ ہ ە → ي ك ه ه ه. Text that is not Arabic passes unchanged.
+    [[nodiscard]] static QString fold(QStringView text);
 };

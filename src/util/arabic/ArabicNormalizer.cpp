@@ -1,4 +1,4 @@
-#include "ArabicNormalizer.h"
+#include "util/arabic/ArabicNormalizer.h"
 
 #include <QRegularExpression>
 
@@ -195,6 +195,40 @@ QString ArabicNormalizer::normalize(QStringView text)
             word = word.mid(2);
         }
         out += spellWord(word.toString());
+    }
+    return out;
+}
+
+QString ArabicNormalizer::fold(QStringView text)
+{
+    QString out = normalize(text);
+    for (QChar &c : out) {
+        switch (c.unicode()) {
+        case 0x0622: // آ
+        case 0x0623: // أ
+        case 0x0625: // إ
+            c = QChar(kAlef);
+            break;
+        case kWawHamza:
+            c = QChar(kWaw);
+            break;
+        case kYehHamza:
+        case kAlefMaksura:
+        case 0x06CC: // Persian yeh
+            c = QChar(kYeh);
+            break;
+        case 0x0629: // ta marbuta
+        case 0x06BE: // heh doachashmee
+        case 0x06C1: // Urdu heh goal
+        case 0x06D5: // ae
+            c = QChar(u'ه');
+            break;
+        case 0x06A9: // keheh
+            c = QChar(u'ك');
+            break;
+        default:
+            break;
+        }
     }
     return out;
 }
