@@ -5,6 +5,7 @@
 #include "platform/system/LogCategories.h"
 #include "platform/system/PackageInfo.h"
 #include "provider/content/TranslationCatalogue.h"
+#include "provider/search/SearchEngine.h"
 #include "provider/settings/UserDataProvider.h"
 #include "repository/announcement/AnnouncementRepository.h"
 #include "repository/content/QuranRepository.h"
@@ -50,6 +51,7 @@ DataProvider::DataProvider(PreferenceStore *prefs, DbWorker *worker, const Store
     , m_quranData(quranData)
     , m_ownCatalogue(catalogue ? nullptr : std::make_unique<TranslationCatalogue>(prefs, stores))
     , m_catalogue(catalogue ? catalogue : m_ownCatalogue.get())
+    , m_search(new SearchEngine(this, this))
 {
     connect(m_catalogue, &TranslationCatalogue::selectionChanged, this, [this] {
         // The first selection arrives while loading, before openStores makes every store.
@@ -158,6 +160,7 @@ void DataProvider::openStores()
     m_wbwRepository = std::make_shared<WordRepository>(
         m_stores, m_quranData->sharedTables(),
         m_prefs->getString(kWbwKey).value_or(QString::fromLatin1(WordRepository::kDefault)));
+    m_arabicSearchRepository = std::make_shared<QuranRepository>(m_stores, QStringLiteral("quran_ar.db"));
     makeTranslationRepositories();
 
     // 11: open (and on a first start copy) the Arabic text before the first screen needs it.
@@ -413,6 +416,21 @@ QString DataProvider::getDBName(const QString &language) const
 QString DataProvider::getDBPath(const QString &language) const
 {
     return QDir(m_stores.databasesDir).filePath(getDBName(language));
+}
+
+void DataProvider::searchQueryInAllPlaces(const QString &query)
+{
+    m_search->searchQueryInAllPlaces(query);
+}
+
+void DataProvider::clearSearch()
+{
+    m_search->clearSearch();
+}
+
+QFuture<QList<SearchSuggestions>> DataProvider::getSearchSuggestions(const QString &query)
+{
+    return m_search->getSearchSuggestions(query);
 }
 
 bool DataProvider::loadLocalisationSuraNames()

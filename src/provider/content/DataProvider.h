@@ -4,6 +4,7 @@
 #include "model/AnnouncementStatus.h"
 #include "model/QuranScript.h"
 #include "model/ReadingContent.h"
+#include "model/SearchSuggestions.h"
 #include "model/SuraAyah.h"
 #include "model/SuraAyahPageInfo.h"
 #include "model/Translation.h"
@@ -28,6 +29,7 @@ class DbWorker;
 class PreferenceStore;
 class QuranData;
 class QuranRepository;
+class SearchEngine;
 class ServerUtil;
 class TranslationCatalogue;
 class TranslationRepository;
@@ -41,6 +43,7 @@ class WordRepository;
 class DataProvider : public QObject, public QmlSingleton<DataProvider>
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("provider/search/SearchEngine.h")
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int quranScript READ quranScriptValue NOTIFY changed)
@@ -65,6 +68,8 @@ class DataProvider : public QObject, public QmlSingleton<DataProvider>
     Q_PROPERTY(QString featuredTitle READ featuredTitle NOTIFY featuredAnnouncementChanged)
     // Whether a data server is configured at all (announcements, the update check).
     Q_PROPERTY(bool hasServer READ hasServer CONSTANT)
+    // The search: its results and its state.
+    Q_PROPERTY(SearchEngine *search READ search CONSTANT)
 
 public:
     // The stores are made with the environment given; quranData is the page layout this
@@ -153,6 +158,20 @@ public:
     [[nodiscard]] QFuture<void> updateAnnouncementStatusById(const AnnouncementStatus &status);
     [[nodiscard]] QFuture<std::optional<Announcement>> getAnnouncementById(qint64 id);
 
+    // --- search (the work is SearchEngine's)
+    [[nodiscard]] SearchEngine *search() const { return m_search; }
+    Q_INVOKABLE void searchQueryInAllPlaces(const QString &query);
+    Q_INVOKABLE void clearSearch();
+    [[nodiscard]] QFuture<QList<SearchSuggestions>> getSearchSuggestions(const QString &query);
+    // The stores the search reads, for jobs on the worker.
+    [[nodiscard]] DbWorker *worker() const { return m_worker; }
+    [[nodiscard]] QList<std::shared_ptr<TranslationRepository>> translationRepositories() const
+    {
+        return m_translationRepositories;
+    }
+    // "quran_ar.db": the text in the spelling people type, with its folded search column.
+    [[nodiscard]] std::shared_ptr<QuranRepository> arabicSearchRepository() const { return m_arabicSearchRepository; }
+
     // The English interface texts as key → text (the search uses them whatever the language).
     bool loadLocalisationSuraNames();
     [[nodiscard]] const QHash<QString, QString> &localizedStrings() const { return m_localizedStrings; }
@@ -189,6 +208,8 @@ private:
     QuranScript m_quranScript = QuranScript::uthmani;
     std::shared_ptr<QuranRepository> m_quranRepository;
     std::shared_ptr<WordRepository> m_wbwRepository;
+    std::shared_ptr<QuranRepository> m_arabicSearchRepository;
+    SearchEngine *m_search = nullptr;
     QList<std::shared_ptr<TranslationRepository>> m_translationRepositories;
     QString m_error;
     bool m_loaded = false;

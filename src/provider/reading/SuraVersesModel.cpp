@@ -12,7 +12,7 @@
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
 #include "util/text/HtmlSanitizer.h"
-#include "util/text/SearchHighlighter.h"
+#include "util/search/SearchHighlighter.h"
 #include "util/text/Util.h"
 
 #include <QChar>

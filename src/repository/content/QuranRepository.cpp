@@ -3,6 +3,8 @@
 #include "platform/system/LogCategories.h"
 #include "repository/db/DatabaseError.h"
 
+#include <algorithm>
+
 QuranRepository::QuranRepository(const StoreEnvironment &environment, const QString &databaseName)
     : VerseRepository(environment)
     , m_databaseName(databaseName)
@@ -18,6 +20,24 @@ QList<Verse> QuranRepository::searchTranslationUsingLike(const QString &query)
 {
     qCDebug(lcDb).noquote() << "searchTranslationUsingLike" << query;
     return readVerses(QStringLiteral("text LIKE '%' || ? || '%'"), query);
+}
+
+QList<Verse> QuranRepository::searchFolded(const QString &expression, int limit)
+{
+    QString where = QStringLiteral("folded MATCH ?");
+    if (limit > 0)
+        where += QStringLiteral(" LIMIT %1").arg(limit);
+    return readVerses(where, expression);
+}
+
+QList<int> QuranRepository::searchFoldedIds(const QString &expression)
+{
+    return readIds(QStringLiteral("folded MATCH ?"), expression, 0);
+}
+
+QList<Verse> QuranRepository::searchFoldedLike(const QString &pattern, int limit)
+{
+    return readVerses(QStringLiteral("folded LIKE ? ESCAPE '\\' LIMIT %1").arg(std::max(1, limit)), pattern);
 }
 
 QString QuranRepository::getSingleArabicWord(int sura, int ayah, int index)

@@ -18,6 +18,13 @@ public:
     [[nodiscard]] QList<Verse> getVersesByIds(const QList<int> &ids) override;
     // Verses whose text contains query as a substring (LIKE, so ASCII case is ignored).
     [[nodiscard]] QList<Verse> searchTranslationUsingLike(const QString &query);
+    // The typed-search column of "quran_ar.db" ("folded", see ArabicNormalizer::fold):
+    // the verses matching a full-text expression, ascending, at most limit when limit > 0.
+    [[nodiscard]] QList<Verse> searchFolded(const QString &expression, int limit = 0);
+    [[nodiscard]] QList<int> searchFoldedIds(const QString &expression);
+    // Verses whose folded text is LIKE pattern (the caller escapes % and _ with a
+    // backslash where they are meant literally), ascending, at most limit.
+    [[nodiscard]] QList<Verse> searchFoldedLike(const QString &pattern, int limit);
     // Word index (from 1) of sura:ayah, the text split at single spaces. Throws
     // DatabaseError when the verse is not there or has no such word.
     [[nodiscard]] QString getSingleArabicWord(int sura, int ayah, int index);

@@ -113,7 +113,27 @@ QList<Verse> VerseRepository::getVersesFromSuraAyahs(const QList<SuraAyah> &addr
     return readVerses(QStringLiteral("(sura, ayah) IN (VALUES %1)").arg(pairs.join(QLatin1Char(','))));
 }
 
-QList<Verse> VerseRepository::searchTranslation(const QString &query)
+QList<Verse> VerseRepository::searchTranslation(const QString &expression)
 {
-    return readVerses(QStringLiteral("verses MATCH ?"), query);
+    return readVerses(QStringLiteral("text MATCH ?"), expression);
+}
+
+QList<int> VerseRepository::searchVerseIds(const QString &expression, int limit)
+{
+    return readIds(QStringLiteral("text MATCH ?"), expression, limit);
+}
+
+QList<int> VerseRepository::readIds(const QString &whereClause, const QString &boundText, int limit)
+{
+    return query([&](SqliteDatabase &db) {
+        QString sql = QStringLiteral("SELECT rowid FROM verses WHERE ") + whereClause;
+        if (limit > 0)
+            sql += QStringLiteral(" LIMIT %1").arg(limit);
+        SqliteStatement statement = db.prepare(sql);
+        statement.bind(1, boundText);
+        QList<int> ids;
+        while (statement.step())
+            ids.append(statement.columnInt(0));
+        return ids;
+    });
 }

@@ -27,9 +27,14 @@ public:
     [[nodiscard]] QList<Verse> getVersesBySurahAyahIdStartEnd(int startId, int endId);
     // An empty list gives an empty list without a query.
     [[nodiscard]] QList<Verse> getVersesFromSuraAyahs(const QList<SuraAyah> &addresses);
-    // Full-text match; the query keeps its full-text syntax (a trailing "*", phrases).
-    [[nodiscard]] QList<Verse> searchTranslation(const QString &query);
+    // Full-text match of the text column only (a number must not match the sura and ayah
+    // columns); the expression keeps its full-text syntax, so text a reader typed goes
+    // through FtsQuery first.
+    [[nodiscard]] QList<Verse> searchTranslation(const QString &expression);
+    // The verse ids of the same match, ascending; at most limit of them when limit > 0.
+    [[nodiscard]] QList<int> searchVerseIds(const QString &expression, int limit = 0);
 
 protected:
     [[nodiscard]] QList<Verse> readVerses(const QString &whereClause, const QString &boundText = QString());
+    [[nodiscard]] QList<int> readIds(const QString &whereClause, const QString &boundText, int limit);
 };

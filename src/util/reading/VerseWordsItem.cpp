@@ -2,7 +2,7 @@
 
 #include "util/arabic/ArabicWordLayout.h"
 #include "util/arabic/TajweedColorizer.h"
-#include "util/text/SearchHighlighter.h"
+#include "util/search/SearchHighlighter.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

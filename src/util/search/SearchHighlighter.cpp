@@ -1,4 +1,4 @@
-#include "util/text/SearchHighlighter.h"
+#include "util/search/SearchHighlighter.h"
 
 #include "util/text/Util.h"
 
