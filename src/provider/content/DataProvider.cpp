@@ -294,6 +294,13 @@ QFuture<ReadingContent> DataProvider::readVerseRange(int firstId, int lastId)
         [ids](WordRepository &repo) { return repo.getWordsBySuraAyahIds(ids); });
 }
 
+QFuture<ReadingContent> DataProvider::readVerses(const QList<int> &verseIds)
+{
+    return readContent([verseIds](QuranRepository &repo) { return repo.getVersesByIds(verseIds); },
+                       [verseIds](TranslationRepository &repo) { return repo.getVersesByIds(verseIds); },
+                       [verseIds](WordRepository &repo) { return repo.getWordsBySuraAyahIds(verseIds); });
+}
+
 QFuture<QList<QList<Translation>>> DataProvider::getTransVerses(int sura)
 {
     return readTranslations([sura](TranslationRepository &repo) { return repo.getVerses(sura); });

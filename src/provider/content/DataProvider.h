@@ -116,6 +116,8 @@ public:
     // the glosses failing leaves them out and says so in the content's problems.
     [[nodiscard]] QFuture<ReadingContent> readSura(int sura);
     [[nodiscard]] QFuture<ReadingContent> readVerseRange(int firstId, int lastId);
+    // The same for a list of verse ids (search results), in ascending id order.
+    [[nodiscard]] QFuture<ReadingContent> readVerses(const QList<int> &verseIds);
 
     // --- state changes
     // Installs the script's page tables and opens its Arabic store; returns the script

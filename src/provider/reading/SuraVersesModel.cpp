@@ -11,8 +11,8 @@
 #include "util/arabic/ArabicUtils.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
-#include "util/text/HtmlSanitizer.h"
 #include "util/search/SearchHighlighter.h"
+#include "util/text/HtmlSanitizer.h"
 #include "util/text/Util.h"
 
 #include <QChar>
@@ -183,6 +183,26 @@ void SuraVersesModel::setPage(int page)
     reload();
 }
 
+void SuraVersesModel::setVerseIds(const QList<int> &ids)
+{
+    if (m_listMode && m_verseIds == ids)
+        return;
+    m_verseIds = ids;
+    m_listMode = true;
+    Q_EMIT verseIdsChanged();
+    reload();
+}
+
+void SuraVersesModel::setLimit(int limit)
+{
+    if (m_limit == limit)
+        return;
+    m_limit = limit;
+    Q_EMIT verseIdsChanged();
+    if (m_listMode)
+        reload();
+}
+
 void SuraVersesModel::setArabicFont(const QString &storedName)
 {
     if (m_arabicFontName == storedName)
@@ -330,7 +350,9 @@ void SuraVersesModel::forgetDerived(bool words, bool translations)
 void SuraVersesModel::reload()
 {
     const bool pageMode = m_page > 0;
-    if (!m_complete || !m_data || (pageMode ? m_page > m_data->quranData().pageCount() : !SuraList::bySura(m_sura)))
+    if (!m_complete || !m_data)
+        return;
+    if (!m_listMode && (pageMode ? m_page > m_data->quranData().pageCount() : !SuraList::bySura(m_sura)))
         return;
     const quint64 generation = ++m_generation;
     clearRows();
@@ -357,10 +379,43 @@ void SuraVersesModel::reload()
         setLoading(false);
         return;
     }
-    if (pageMode)
+    if (m_listMode)
+        readListChunk(generation, 0);
+    else if (pageMode)
         readPage(generation);
     else
         readSura(generation);
+}
+
+void SuraVersesModel::readListChunk(quint64 generation, qsizetype from)
+{
+    const qsizetype total = m_limit > 0 ? std::min<qsizetype>(m_limit, m_verseIds.size()) : m_verseIds.size();
+    if (from == 0 && total == 0) {
+        setContent({}, {}, {});
+        return;
+    }
+    if (from >= total)
+        return;
+    const qsizetype size = std::min<qsizetype>(from == 0 ? kFirstChunk : kChunk, total - from);
+    m_data->readVerses(m_verseIds.mid(from, size))
+        .then(this,
+              [this, generation, from, size](const ReadingContent &read) {
+                  if (generation != m_generation)
+                      return;
+                  if (from == 0)
+                      setContent(read);
+                  else
+                      appendContent(read);
+                  readListChunk(generation, from + size);
+              })
+        .onFailed(this, [this, generation](const std::exception &error) {
+            qCWarning(lcContent).noquote() << "Reading the listed verses failed:" << error.what();
+            if (generation != m_generation)
+                return;
+            setError(InterfaceText::get("error_arabic_unreadable",
+                                        {{QLatin1String("reason"), DatabaseError::reasonOf(error)}}));
+            setLoading(false);
+        });
 }
 
 void SuraVersesModel::retry()
@@ -428,31 +483,70 @@ void SuraVersesModel::setProblems(const QStringList &problems)
     Q_EMIT problemsChanged();
 }
 
-void SuraVersesModel::setContent(const QList<Verse> &verses, const QList<QList<Translation>> &translations,
-                                 const QList<Word> &words)
+QList<SuraVersesModel::Row> SuraVersesModel::rowsOf(const QList<Verse> &verses,
+                                                    const QList<QList<Translation>> &translations,
+                                                    const QList<Word> &words) const
 {
-    // A page's rows come from several suras, so words are matched by sura and ayah.
+    // Rows from several suras (a page, a list of results) meet their words and their
+    // translations by sura and ayah: a translation that lacks a verse must not shift
+    // every later verse onto its neighbour's text.
     QHash<int, QList<Word>> byVerse;
     for (const Word &word : words)
         byVerse[SuraAyah(word.sura, word.ayah).toId()].append(word);
+    QList<QHash<int, qsizetype>> translationIndex;
+    translationIndex.reserve(translations.size());
+    for (const QList<Translation> &list : translations) {
+        QHash<int, qsizetype> index;
+        index.reserve(list.size());
+        for (qsizetype i = 0; i < list.size(); ++i)
+            index.insert(SuraAyah(list.at(i).verse.sura, list.at(i).verse.ayah).toId(), i);
+        translationIndex.append(index);
+    }
 
+    QList<Row> rows;
+    rows.reserve(verses.size());
+    for (const Verse &verse : verses) {
+        Row row;
+        row.verse = verse;
+        const int id = SuraAyah(verse.sura, verse.ayah).toId();
+        for (qsizetype t = 0; t < translations.size(); ++t) {
+            const qsizetype at = translationIndex.at(t).value(id, -1);
+            if (at >= 0)
+                row.translations.append(translations.at(t).at(at));
+        }
+        row.words = byVerse.value(id);
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+void SuraVersesModel::setContent(const QList<Verse> &verses, const QList<QList<Translation>> &translations,
+                                 const QList<Word> &words)
+{
+    QList<Row> rows = rowsOf(verses, translations, words);
     beginResetModel();
     m_rows.clear();
-    m_rows.reserve(std::size_t(verses.size()));
-    for (qsizetype i = 0; i < verses.size(); ++i) {
-        Row row;
-        row.verse = verses.at(i);
-        for (const QList<Translation> &list : translations) {
-            if (i < list.size())
-                row.translations.append(list.at(i));
-        }
-        row.words = byVerse.value(SuraAyah(row.verse.sura, row.verse.ayah).toId());
+    m_rows.reserve(std::size_t(rows.size()));
+    for (Row &row : rows)
         m_rows.push_back(std::move(row));
-    }
     endResetModel();
     Q_EMIT countChanged();
     setLoading(false);
     Q_EMIT loaded();
+}
+
+void SuraVersesModel::appendContent(const ReadingContent &content)
+{
+    QList<Row> rows = rowsOf(content.verses, content.translations, content.words);
+    if (rows.isEmpty())
+        return;
+    setProblems(content.problems);
+    const int first = int(m_rows.size());
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    for (Row &row : rows)
+        m_rows.push_back(std::move(row));
+    endInsertRows();
+    Q_EMIT countChanged();
 }
 
 bool SuraVersesModel::copyVerse(int row) const

@@ -55,6 +55,11 @@ class SuraVersesModel : public QAbstractListModel, public QQmlParserStatus
     Q_PROPERTY(bool interfaceRightToLeft READ interfaceRightToLeft WRITE setInterfaceRightToLeft NOTIFY
                    interfaceRightToLeftChanged)
     // Opened from a search: every translation shows the searched text marked.
+    // A list of verses instead of a sura or page (search results), in ascending id order.
+    // They are read in chunks, a few first, so the first cards show at once however many
+    // verses there are; limit > 0 keeps only the first limit of them.
+    Q_PROPERTY(QList<int> verseIds READ verseIds WRITE setVerseIds NOTIFY verseIdsChanged)
+    Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY verseIdsChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QColor searchColor READ searchColor WRITE setSearchColor NOTIFY searchColorChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
@@ -124,6 +129,13 @@ public:
     void setLocalization(Localization *localization);
     [[nodiscard]] bool interfaceRightToLeft() const { return m_interfaceRtl; }
     void setInterfaceRightToLeft(bool rtl);
+    [[nodiscard]] QList<int> verseIds() const { return m_verseIds; }
+    void setVerseIds(const QList<int> &ids);
+    [[nodiscard]] int limit() const { return m_limit; }
+    void setLimit(int limit);
+    // Verses of a list read first, before the rest follows in larger chunks.
+    static constexpr int kFirstChunk = 12;
+    static constexpr int kChunk = 400;
     [[nodiscard]] QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     [[nodiscard]] QColor searchColor() const { return m_searchColor; }
@@ -184,6 +196,7 @@ Q_SIGNALS:
     void localizationChanged();
     void labelsChanged();
     void interfaceRightToLeftChanged();
+    void verseIdsChanged();
     void searchTextChanged();
     void searchColorChanged();
     void loadingChanged();
@@ -216,6 +229,11 @@ private:
     [[nodiscard]] QVariantMap translationEntry(const Translation &translation) const;
     void readSura(quint64 generation);
     void readPage(quint64 generation);
+    void readListChunk(quint64 generation, qsizetype from);
+    void appendContent(const ReadingContent &content);
+    [[nodiscard]] QList<Row> rowsOf(const QList<Verse> &verses, const QList<QList<Translation>> &translations,
+                                    const QList<Word> &words) const;
+    [[nodiscard]] bool listMode() const { return m_listMode; }
 
     QPointer<DataProvider> m_data;
     QPointer<AnalyticsManager> m_analytics;
@@ -227,6 +245,9 @@ private:
     QPointer<FontRegistry> m_fonts;
     QPointer<Localization> m_localization;
     bool m_interfaceRtl = false;
+    QList<int> m_verseIds;
+    int m_limit = 0;
+    bool m_listMode = false;
     QString m_searchText;
     QColor m_searchColor {Qt::yellow};
     bool m_loading = false;
