@@ -161,6 +161,23 @@ ApplicationWindow {
     }
 
     Shortcut {
+        sequence: "Ctrl+F"
+        enabled: !DataProvider.forceUpdate
+        onActivated: {
+            searchPopUp.active = true
+            const popup = searchPopUp.item as SearchPopUp
+            popup.open()
+        }
+    }
+    // The search dialog, made the first time it is asked for.
+    Loader {
+        id: searchPopUp
+        objectName: "searchPopUpLoader"
+        active: false
+        source: "pages/search/SearchPopUp.qml"
+    }
+
+    Shortcut {
         sequences: ["F1", "Ctrl+/"]
         onActivated: {
             shortcutSheet.active = true

@@ -16,6 +16,8 @@ void ViewRoutes::declare(Routes &routes)
         {"area/home", "qrc:/Quran/Ui/pages/home/HomeSuraListPage.qml"},
         {"area/dailyAyah", "qrc:/Quran/Ui/pages/home/AyahOfTheDayPage.qml"},
         {"area/notifications", "qrc:/Quran/Ui/pages/notifications/NotificationPage.qml"},
+        {"area/search", "qrc:/Quran/Ui/pages/search/SearchPage.qml"},
+        {"SearchPopUpDetailPage", "qrc:/Quran/Ui/pages/search/SearchPopUpDetailPage.qml"},
         {"notificationDetails", "qrc:/Quran/Ui/pages/notifications/NotificationDetails.qml"},
         {"audioDownloadManager", "qrc:/Quran/Ui/pages/audio/AudioDownloadManagerPage.qml"},
     };

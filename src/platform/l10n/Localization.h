@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE QString tr(const QString &key) const;
     // n in the language's digits, without grouping.
     [[nodiscard]] QString formatNumber(qint64 n) const { return m_numberLocale.toString(n); }
+    // The same for the views (QML has no 64-bit integers).
+    Q_INVOKABLE QString formatInt(int n) const { return formatNumber(n); }
     // Null when neither the language nor English has the key.
     [[nodiscard]] QString lookup(const QString &key) const;
     // text with every "{name}" replaced by the value given for name, in one pass (a value

@@ -71,6 +71,7 @@ QHash<int, QByteArray> SuraVersesModel::roleNames() const
         {SuraMeaningRole, "suraMeaning"},
         {SuraShowsBismillahRole, "suraShowsBismillah"},
         {SuraTitleRole, "suraTitle"},
+        {PlaceRole, "place"},
     };
 }
 
@@ -123,6 +124,9 @@ QVariant SuraVersesModel::data(const QModelIndex &index, int role) const
         return InterfaceText::get(QByteArray("sura_" + QByteArray::number(row.verse.sura - 1)).constData());
     case SuraShowsBismillahRole:
         return row.verse.sura != 1 && row.verse.sura != 9;
+    case PlaceRole:
+        return QuranInfo::getLocalisedString(m_localization, row.verse.sura) + u':'
+            + QuranInfo::getLocalisedString(m_localization, row.verse.ayah);
     case SuraTitleRole: {
         const Sura *sura = SuraList::bySura(row.verse.sura);
         return sura ? sura->title() : QString();
@@ -564,6 +568,16 @@ int SuraVersesModel::verseIdAt(int row) const
         return 0;
     const Verse &verse = m_rows[std::size_t(row)].verse;
     return SuraAyah(verse.sura, verse.ayah).toId();
+}
+
+int SuraVersesModel::suraAt(int row) const
+{
+    return row >= 0 && std::size_t(row) < m_rows.size() ? m_rows[std::size_t(row)].verse.sura : 0;
+}
+
+int SuraVersesModel::ayahAt(int row) const
+{
+    return row >= 0 && std::size_t(row) < m_rows.size() ? m_rows[std::size_t(row)].verse.ayah : 0;
 }
 
 int SuraVersesModel::rowForAyahIndex(int ayahIndex) const

@@ -95,6 +95,8 @@ public:
         SuraAyahCountTextRole,
         SuraShowsBismillahRole,
         SuraTitleRole,
+        // "sura:ayah" in the interface language's digits.
+        PlaceRole,
         // What the sura's name means, in the interface language.
         SuraMeaningRole,
     };
@@ -158,6 +160,9 @@ public:
     Q_INVOKABLE bool copyVerse(int row) const;
     // The verse id of a row, 0 for none.
     Q_INVOKABLE int verseIdAt(int row) const;
+    // The sura and the ayah of a row, 0 for none.
+    Q_INVOKABLE int suraAt(int row) const;
+    Q_INVOKABLE int ayahAt(int row) const;
     // The row of an ayah index (0-based), clamped to the rows there are; -1 when empty.
     Q_INVOKABLE int rowForAyahIndex(int ayahIndex) const;
     // The row of a verse id, -1 when no row holds it.

@@ -81,6 +81,16 @@ QVariantList SearchEngine::suraResultList() const
     return out;
 }
 
+QString SearchEngine::showingResultsText() const
+{
+    return InterfaceText::get("search_showing_results", {{QLatin1String("term"), m_term}});
+}
+
+QString SearchEngine::noResultsText() const
+{
+    return InterfaceText::get("search_no_results", {{QLatin1String("term"), m_term}});
+}
+
 bool SearchEngine::containsIgnoreCase(const QString &text, const QString &part)
 {
     return withoutApostrophes(text).toLower().contains(part.toLower());

@@ -35,6 +35,9 @@ class SearchEngine : public QObject
     Q_PROPERTY(int verseCount READ verseCount NOTIFY changed)
     // True from the start of a search until its store part has answered.
     Q_PROPERTY(bool searching READ searching NOTIFY changed)
+    // "Showing Results for '…'" and "Nothing found for '…'" for the current term.
+    Q_PROPERTY(QString showingResultsText READ showingResultsText NOTIFY changed)
+    Q_PROPERTY(QString noResultsText READ noResultsText NOTIFY changed)
     // Why the stores could not answer the current search; empty when they did.
     Q_PROPERTY(QString error READ error NOTIFY changed)
 
@@ -49,10 +52,14 @@ public:
     [[nodiscard]] QStringList resultKindNames() const;
     [[nodiscard]] const QList<int> &suraResults() const { return m_suras; }
     [[nodiscard]] QVariantList suraResultList() const;
+    // The tab of a kind by its member name; -1 when the search found none of it.
+    Q_INVOKABLE int indexOfKind(const QString &name) const { return int(resultKindNames().indexOf(name)); }
     [[nodiscard]] const QList<int> &verseIds() const { return m_verseIds; }
     [[nodiscard]] int verseCount() const { return int(m_verseIds.size()); }
     [[nodiscard]] bool searching() const { return m_searching; }
     [[nodiscard]] QString error() const { return m_error; }
+    [[nodiscard]] QString showingResultsText() const;
+    [[nodiscard]] QString noResultsText() const;
 
     // Starts a full search and returns at once; the results arrive through the state.
     Q_INVOKABLE void searchQueryInAllPlaces(const QString &query);

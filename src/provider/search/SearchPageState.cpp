@@ -42,11 +42,12 @@ void SearchPageState::setPopup(bool popup)
     Q_EMIT dependenciesChanged();
 }
 
-void SearchPageState::setTerm(const QString &term)
+void SearchPageState::setTerm(const QString &term, bool searched)
 {
-    if (m_term == term)
+    if (m_term == term && m_searched == searched)
         return;
     m_term = term;
+    m_searched = searched;
     Q_EMIT termChanged();
 }
 
@@ -58,10 +59,11 @@ void SearchPageState::sendEvent(const QString &name, const QString &page, const 
 
 void SearchPageState::search(const QString &text, bool event)
 {
-    setTerm(text);
     QString plain = text;
     plain.remove(u'\'');
-    if (plain.trimmed().size() < 2 || !m_data)
+    const bool searching = plain.trimmed().size() >= 2 && m_data;
+    setTerm(text, searching);
+    if (!searching)
         return;
     if (event)
         sendEvent(QStringLiteral("Phrased Searched"), QStringLiteral("Phrase Searched"),
@@ -71,7 +73,7 @@ void SearchPageState::search(const QString &text, bool event)
 
 void SearchPageState::clear()
 {
-    setTerm({});
+    setTerm({}, false);
     if (m_data)
         m_data->clearSearch();
 }

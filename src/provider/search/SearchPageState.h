@@ -30,6 +30,8 @@ class SearchPageState : public QObject
     Q_PROPERTY(bool popup READ popup WRITE setPopup NOTIFY dependenciesChanged)
     // What the page shows results for; a single character is kept but not searched.
     Q_PROPERTY(QString term READ term NOTIFY termChanged)
+    // The term was long enough to search for: the page shows the results.
+    Q_PROPERTY(bool searched READ searched NOTIFY termChanged)
 
 public:
     explicit SearchPageState(QObject *parent = nullptr);
@@ -43,6 +45,7 @@ public:
     [[nodiscard]] bool popup() const { return m_popup; }
     void setPopup(bool popup);
     [[nodiscard]] QString term() const { return m_term; }
+    [[nodiscard]] bool searched() const { return m_searched; }
 
     // Acts on a row of the suggestions.
     Q_INVOKABLE void choose(SearchSuggestionModel *suggestions, int row);
@@ -63,7 +66,7 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
-    void setTerm(const QString &term);
+    void setTerm(const QString &term, bool searched);
     void sendEvent(const QString &name, const QString &page, const QVariantMap &parameters = {});
     void openTokenPage(const QString &text, const QString &kind, const char *event);
 
@@ -72,4 +75,5 @@ private:
     QPointer<AnalyticsManager> m_analytics;
     bool m_popup = false;
     QString m_term;
+    bool m_searched = false;
 };

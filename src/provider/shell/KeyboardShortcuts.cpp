@@ -11,6 +11,7 @@ const QList<KeyboardShortcuts::Entry> &KeyboardShortcuts::entries()
     static const QList<Entry> all {
         {"shortcuts_anywhere", {QStringLiteral("F1"), QStringLiteral("Ctrl+/")}, "shortcut_sheet"},
         {"shortcuts_anywhere", {QStringLiteral("Ctrl+G")}, "shortcut_go_to"},
+        {"shortcuts_anywhere", {QStringLiteral("Ctrl+F")}, "shortcut_search"},
         {"shortcuts_anywhere", {QStringLiteral("Esc")}, "shortcut_escape"},
         {"shortcuts_anywhere", {QKeySequence(QKeySequence::Back).toString()}, "shortcut_back"},
         {"shortcuts_anywhere", {QStringLiteral("Tab"), QStringLiteral("Shift+Tab")}, "shortcut_tab"},
@@ -38,6 +39,8 @@ const QList<KeyboardShortcuts::Entry> &KeyboardShortcuts::entries()
         {"shortcuts_notifications", {QStringLiteral("F5"), QStringLiteral("Ctrl+R")}, "shortcut_refresh"},
         {"shortcuts_notifications", {QStringLiteral("Delete")}, "shortcut_delete_notification"},
         {"shortcuts_reciters", {QStringLiteral("F5"), QStringLiteral("Ctrl+R")}, "shortcut_refresh_reciters"},
+        {"shortcuts_search", {QStringLiteral("Up"), QStringLiteral("Down")}, "shortcut_search_suggestions"},
+        {"shortcuts_search", {QStringLiteral("Return")}, "shortcut_search_choose"},
     };
     return all;
 }

@@ -64,6 +64,7 @@ VERSE_WORDS_SETTER(const QColor &, setHighlightColor, m_highlightColor, highligh
 VERSE_WORDS_SETTER(const QColor &, setBorderColor, m_borderColor, borderColorChanged, 0)
 VERSE_WORDS_SETTER(const QColor &, setSearchColor, m_searchColor, searchColorChanged, Glosses)
 VERSE_WORDS_SETTER(int, setHighlightedWord, m_highlightedWord, highlightedWordChanged, 0)
+VERSE_WORDS_SETTER(const QList<int> &, setMarkedWords, m_markedWords, markedWordsChanged, 0)
 
 #undef VERSE_WORDS_SETTER
 
@@ -264,6 +265,8 @@ void VerseWordsItem::paint(QPainter *painter)
         const QRectF &rect = cell.rect;
         if (int(i) + 1 == m_highlightedWord && m_highlightColor.alpha() > 0)
             painter->fillRect(rect, m_highlightColor);
+        else if (m_markedWords.contains(int(i) + 1))
+            painter->fillRect(rect, m_searchColor);
         if (m_showGloss)
             painter->fillRect(QRectF(rect.left(), rect.bottom() - 1, rect.width(), 1), m_borderColor);
 

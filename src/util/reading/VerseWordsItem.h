@@ -40,6 +40,9 @@ class VerseWordsItem : public QQuickPaintedItem
     Q_PROPERTY(QColor highlightColor READ highlightColor WRITE setHighlightColor NOTIFY highlightColorChanged)
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY borderColorChanged)
     Q_PROPERTY(int highlightedWord READ highlightedWord WRITE setHighlightedWord NOTIFY highlightedWordChanged)
+    // Positions (from 1) of words filled with searchColor: the words of a searched root
+    // or lemma, which the searched text itself need not spell.
+    Q_PROPERTY(QList<int> markedWords READ markedWords WRITE setMarkedWords NOTIFY markedWordsChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QColor searchColor READ searchColor WRITE setSearchColor NOTIFY searchColorChanged)
     // The shapes shared between cards (`WordShapes`); without it each item shapes its own.
@@ -77,6 +80,8 @@ public:
     void setBorderColor(const QColor &colour);
     [[nodiscard]] int highlightedWord() const { return m_highlightedWord; }
     void setHighlightedWord(int id);
+    [[nodiscard]] QList<int> markedWords() const { return m_markedWords; }
+    void setMarkedWords(const QList<int> &positions);
     [[nodiscard]] QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     [[nodiscard]] QColor searchColor() const { return m_searchColor; }
@@ -104,6 +109,7 @@ Q_SIGNALS:
     void highlightColorChanged();
     void borderColorChanged();
     void highlightedWordChanged();
+    void markedWordsChanged();
     void searchTextChanged();
     void searchColorChanged();
     void shapesChanged();
@@ -136,6 +142,7 @@ private:
     QColor m_highlightColor {Qt::transparent};
     QColor m_borderColor {0, 0, 0, 115};
     int m_highlightedWord = 0;
+    QList<int> m_markedWords;
     QString m_searchText;
     QColor m_searchColor {Qt::yellow};
 
