@@ -77,3 +77,6 @@ public:
     // The word's gloss in the word-by-word language; only a lemma grouping fills it.
     QString translation;
 };
+
+// Lists of a few thousand rows (the words of a root) grow by moving their bytes.
+Q_DECLARE_TYPEINFO(Corpus, Q_RELOCATABLE_TYPE);

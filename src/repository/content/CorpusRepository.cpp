@@ -2,6 +2,7 @@
 
 #include "util/arabic/ArabicNormalizer.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -84,21 +85,31 @@ bool isBlank(const QString &text)
 }
 } // namespace
 
-// The condition that a row matches the text bound as ?1 and its folded form bound as ?2.
-// Each term has an index of its own (one per segment column, the value columns and
-// corpus_forms), so SQLite answers the OR by a union of index lookups, never a scan.
+// The condition that a row matches the text bound as ?1 (stored in one of the columns)
+// or its folded form bound as ?2 (a corpus_forms row of the kind). Each term has an
+// index of its own, so SQLite answers the OR by a union of index searches, never a scan.
 QString CorpusRepository::condition(Match match)
+{
+    QStringList terms;
+    for (const QString &column : columnsOf(match))
+        terms.append(column + QStringLiteral(" = ?1"));
+    terms.append(
+        QStringLiteral("rowid IN (SELECT word FROM corpus_forms WHERE kind = %1 AND form = ?2)").arg(int(match)));
+    return QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QStringList CorpusRepository::columnsOf(Match match)
 {
     switch (match) {
     case Match::word:
-        return QStringLiteral("(ar1 = ?1 OR ar2 = ?1 OR ar3 = ?1 OR ar4 = ?1 OR ar5 = ?1"
-                              " OR rowid IN (SELECT word FROM corpus_forms WHERE kind = 0 AND form = ?2))");
+        return {QStringLiteral("ar1"), QStringLiteral("ar2"), QStringLiteral("ar3"), QStringLiteral("ar4"),
+                QStringLiteral("ar5")};
     case Match::lemma:
-        return QStringLiteral("(lemma = ?1 OR rowid IN (SELECT word FROM corpus_forms WHERE kind = 1 AND form = ?2))");
+        return {QStringLiteral("lemma")};
     case Match::root:
         break;
     }
-    return QStringLiteral("(root_ar = ?1 OR rowid IN (SELECT word FROM corpus_forms WHERE kind = 2 AND form = ?2))");
+    return {QStringLiteral("root_ar")};
 }
 
 QList<Corpus> CorpusRepository::readRows(const QString &sql, const QString &text)
@@ -168,15 +179,12 @@ QList<Corpus> CorpusRepository::firstOfEachVerse(const QString &columns, Match m
         return {};
     // Grouping by verse in SQL would let SQLite walk the verse index over the whole table
     // to save a sort; the matches are few, so they are read in word order and thinned here.
-    const QList<Corpus> rows = readRows(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM corpus WHERE ")
-                                            + condition(match) + QStringLiteral(" ORDER BY rowid"),
-                                        text);
-    QList<Corpus> out;
-    for (const Corpus &row : rows) {
-        if (out.isEmpty() || out.last().surah != row.surah || out.last().ayah != row.ayah)
-            out.append(row);
-    }
-    return out;
+    QList<Corpus> rows = readRows(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM corpus WHERE ")
+                                      + condition(match) + QStringLiteral(" ORDER BY rowid"),
+                                  text);
+    const auto sameVerse = [](const Corpus &a, const Corpus &b) { return a.surah == b.surah && a.ayah == b.ayah; };
+    rows.erase(std::unique(rows.begin(), rows.end(), sameVerse), rows.end());
+    return rows;
 }
 
 QList<Corpus> CorpusRepository::getByArabicWord(const QString &text)
@@ -198,9 +206,14 @@ bool CorpusRepository::exists(Match match, const QString &text)
 {
     if (isBlank(text))
         return false;
+    // One EXISTS per index, so each stops at its first row: the OR of condition() would
+    // first collect every match of every index (some 2,500 rows for الله).
+    QString sql
+        = QStringLiteral("SELECT EXISTS (SELECT 1 FROM corpus_forms WHERE kind = %1 AND form = ?2)").arg(int(match));
+    for (const QString &column : columnsOf(match))
+        sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM corpus WHERE %1 = ?1)").arg(column);
     return query([&](SqliteDatabase &db) {
-        SqliteStatement statement = db.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM corpus WHERE ")
-                                               + condition(match) + QStringLiteral(")"));
+        SqliteStatement statement = db.prepare(sql);
         const QString trimmed = text.trimmed();
         statement.bind(1, trimmed).bind(2, ArabicNormalizer::fold(trimmed));
         return statement.step() && statement.columnInt(0) != 0;

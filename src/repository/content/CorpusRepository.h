@@ -35,8 +35,8 @@ public:
     [[nodiscard]] QList<Corpus> getRootAnalysis(const QString &root);
     [[nodiscard]] QList<Corpus> getLemmaAnalysis(const QString &lemma);
 
-    // The distinct roots that begin with letter (a hamza seat is read as ا, as roots
-    // write it), ascending.
+    // The distinct roots that begin with letter, ascending. The letter is folded like any
+    // typed text, so أ, إ and آ give the roots of ا (roots write a hamza as ا).
     [[nodiscard]] QStringList getRootsByLetter(const QString &letter);
 
     // surah, ayah, word and rowid (read as "_id") of the first matching word of each
@@ -54,9 +54,12 @@ public:
     [[nodiscard]] QList<AyahWord> getAyaWordIdsByRootOrLemma(const QString &text, int sura, int ayah);
 
 private:
-    enum class Match { word, lemma, root };
+    // The kinds of corpus_forms, by their stored numbers.
+    enum class Match { word = 0, lemma = 1, root = 2 };
 
     [[nodiscard]] static QString condition(Match match);
+    // The columns that hold the stored values of a kind.
+    [[nodiscard]] static QStringList columnsOf(Match match);
 
     [[nodiscard]] QList<Corpus> readRows(const QString &sql, const QString &text = {});
     [[nodiscard]] QList<Corpus> firstOfEachVerse(const QString &columns, Match match, const QString &text);
