@@ -2,6 +2,7 @@
 // Run from bin/ so the assets are found (or set QURAN_ASSETS_DIR).
 #include "platform/system/AppPaths.h"
 #include "platform/system/DeploymentSettings.h"
+#include "repository/content/CorpusRepository.h"
 #include "repository/content/QuranRepository.h"
 #include "repository/content/TranslationRepository.h"
 #include "repository/content/WordRepository.h"
@@ -13,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -185,3 +188,38 @@ static void BM_OpenCopiedArabicText(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenCopiedArabicText)->Unit(benchmark::kMillisecond);
+
+// The word study's lookups of typed Arabic: the most frequent root (2,851 words, 1,000+
+// verses) and a word typed without its hamza, each an OR of index searches.
+namespace {
+struct CorpusCase {
+    const char *label;
+    std::function<void(CorpusRepository &)> read;
+};
+
+const CorpusCase kCorpusCases[] = {
+    {"verses of root أله", [](CorpusRepository &c) { benchmark::DoNotOptimize(c.getByRoot(QStringLiteral("أله"))); }},
+    {"analysis of root أله",
+     [](CorpusRepository &c) { benchmark::DoNotOptimize(c.getRootAnalysis(QStringLiteral("أله"))); }},
+    {"verses of word يومنون",
+     [](CorpusRepository &c) { benchmark::DoNotOptimize(c.getByArabicWord(QStringLiteral("يومنون"))); }},
+    {"word exists", [](CorpusRepository &c) { benchmark::DoNotOptimize(c.arabicWordExists(QStringLiteral("الله"))); }},
+    {"words of 2:255", [](CorpusRepository &c) { benchmark::DoNotOptimize(c.getCorpus(2, 255)); }},
+};
+} // namespace
+
+static void BM_CorpusLookup(benchmark::State &state)
+{
+    const CorpusCase &c = kCorpusCases[state.range(0)];
+    state.SetLabel(c.label);
+    if (!QFile::exists(AppPaths::resolve().assetPath(QStringLiteral("corpus.db")))) {
+        state.SkipWithError("corpus.db is not built");
+        return;
+    }
+    QTemporaryDir profile;
+    CorpusRepository corpus(storesIn(profile.path()));
+    (void)corpus.database();
+    for (auto _ : state)
+        c.read(corpus);
+}
+BENCHMARK(BM_CorpusLookup)->DenseRange(0, int(std::size(kCorpusCases)) - 1)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -43,6 +44,22 @@ public:
         if (sqlite3_step(stmt.get()) != SQLITE_ROW)
             return std::nullopt;
         return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), 0)));
+    }
+
+    // What EXPLAIN QUERY PLAN says of sql, its steps joined by "; ".
+    QString plan(const char *sql) const
+    {
+        const QByteArray explain = QByteArray("EXPLAIN QUERY PLAN ") + sql;
+        sqlite3_stmt *raw = nullptr;
+        if (sqlite3_prepare_v2(m_db.get(), explain.constData(), -1, &raw, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(m_db.get());
+            return {};
+        }
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt(raw, sqlite3_finalize);
+        QStringList steps;
+        while (sqlite3_step(stmt.get()) == SQLITE_ROW)
+            steps.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), 3))));
+        return steps.join(QLatin1String("; "));
     }
 
 private:
@@ -111,6 +128,38 @@ TEST(BuiltAssets, LastWordHasAGloss)
     EXPECT_EQ(db.text("SELECT count(*) FROM quran"), QStringLiteral("77429"));
     EXPECT_TRUE(
         db.text("SELECT tr FROM quran WHERE rowid = 77429").value_or(QString()).contains(QStringLiteral("men")));
+}
+
+TEST(BuiltAssets, CorpusFindsTypedFormsThroughItsIndex)
+{
+    const QString path = assetPath("corpus.db");
+    if (!QFile::exists(path))
+        GTEST_SKIP() << "built without the content pack";
+    const Database db(path);
+    // 1:1 word 3 is ٱل + رَّحْمَٰنِ: each segment and the whole word are there as typed.
+    const struct {
+        const char *sql;
+        const char *expected;
+    } cases[] = {
+        {"SELECT group_concat(form, ' ') FROM (SELECT form FROM corpus_forms WHERE kind = 0 AND word = 3 ORDER BY "
+         "form)",
+         "ال الرحمن رحمن"},
+        {"SELECT group_concat(word) FROM corpus_forms WHERE kind = 0 AND form = 'الله' AND word < 10", "2"},
+        {"SELECT form FROM corpus_forms WHERE kind = 1 AND word = 2", "الله"},
+        {"SELECT form FROM corpus_forms WHERE kind = 2 AND word = 2", "اله"},
+        // Typed with ى or ي, ة or ه, any hamza seat: one folded spelling each.
+        {"SELECT count(*) FROM corpus_forms WHERE form GLOB '*[ىةأإآؤئ]*'", "0"},
+        {"SELECT count(*) FROM corpus_forms WHERE form = ''", "0"},
+        {"SELECT count(*) FROM (SELECT 1 FROM corpus_forms GROUP BY form, kind, word HAVING count(*) > 1)", "0"},
+        // Every word has its whole form, every lemma and root its row.
+        {"SELECT count(DISTINCT word) FROM corpus_forms WHERE kind = 0", "77429"},
+        {"SELECT count(*) FROM corpus_forms WHERE kind = 1", "74122"},
+        {"SELECT count(*) FROM corpus_forms WHERE kind = 2", "49967"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(db.text(c.sql), QString::fromUtf8(c.expected)) << c.sql;
+    const QString plan = db.plan("SELECT word FROM corpus_forms WHERE kind = 1 AND form = 'رب'");
+    EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX corpus_forms_lookup"))) << plan.toStdString();
 }
 
 TEST(BuiltAssets, MadaniTableHasVerseTwoSixOnPageThree)

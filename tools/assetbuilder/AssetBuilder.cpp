@@ -449,6 +449,17 @@ void AssetBuilder::buildCorpus()
                                      "INSERT INTO corpus(rowid, surah, ayah, word, ar1, ar2, ar3, ar4, ar5,"
                                      " pos1, pos2, pos3, pos4, pos5, count, root_ar, lemma, verb_type, verf_form)"
                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // What a reader types (no marks, any hamza seat, ة or ه, ى or ي) matched against the
+    // stored Uthmani forms: each word's segments and the whole word, its lemma and its
+    // root, folded as the query is (ArabicNormalizer::fold), one row per form a word has.
+    db.exec("CREATE TABLE corpus_forms (form TEXT NOT NULL, kind INTEGER NOT NULL, word INTEGER NOT NULL)");
+    OutputDatabase::Statement insertForm(db, "INSERT INTO corpus_forms(form, kind, word) VALUES (?, ?, ?)");
+    enum FormKind { wordForm = 0, lemmaForm = 1, rootForm = 2 };
+    qsizetype formRows = 0;
+    const auto addForm = [&](const QString &form, FormKind kind, int id) {
+        insertForm.bind(1, form).bind(2, kind).bind(3, id).insert();
+        ++formRows;
+    };
     QSet<QString> roots;
     QSet<QString> lemmas;
     for (qsizetype row = 0; row < tsv.rowCount(); ++row) {
@@ -485,6 +496,24 @@ void AssetBuilder::buildCorpus()
         }
         const QString &root = tsv.cell(row, rootCol);
         const QString &lemma = tsv.cell(row, lemmaCol);
+        QString whole;
+        QStringList wordForms;
+        for (int i = 0; i < count; ++i) {
+            const QString &ar = tsv.cell(row, arCol[i]);
+            whole += ar;
+            const QString folded = ArabicNormalizer::fold(ar);
+            if (!folded.isEmpty() && !wordForms.contains(folded))
+                wordForms.append(folded);
+        }
+        const QString foldedWhole = ArabicNormalizer::fold(whole);
+        if (!foldedWhole.isEmpty() && !wordForms.contains(foldedWhole))
+            wordForms.append(foldedWhole);
+        for (const QString &form : std::as_const(wordForms))
+            addForm(form, wordForm, id);
+        if (const QString folded = ArabicNormalizer::fold(lemma); !folded.isEmpty())
+            addForm(folded, lemmaForm, id);
+        if (const QString folded = ArabicNormalizer::fold(root); !folded.isEmpty())
+            addForm(folded, rootForm, id);
         insert.bind(15, count)
             .bindOptional(16, root)
             .bindOptional(17, lemma)
@@ -504,12 +533,13 @@ void AssetBuilder::buildCorpus()
     db.exec("CREATE INDEX corpus_ar3 ON corpus(ar3)");
     db.exec("CREATE INDEX corpus_ar4 ON corpus(ar4)");
     db.exec("CREATE INDEX corpus_ar5 ON corpus(ar5)");
+    db.exec("CREATE INDEX corpus_forms_lookup ON corpus_forms(kind, form)");
     db.finish();
     produced(QStringLiteral("corpus.db"));
     m_usedSources.insert(QStringLiteral("corpus"));
     report(QStringLiteral("corpus.db"),
-           QStringLiteral("%1 words, %2 roots, %3 lemmas")
-               .arg(number(tsv.rowCount()), number(roots.size()), number(lemmas.size())));
+           QStringLiteral("%1 words, %2 roots, %3 lemmas, %4 typed forms")
+               .arg(number(tsv.rowCount()), number(roots.size()), number(lemmas.size()), number(formRows)));
 }
 
 void AssetBuilder::buildTopicIndex()

@@ -8,6 +8,7 @@
 #include "provider/search/SearchEngine.h"
 #include "provider/settings/UserDataProvider.h"
 #include "repository/announcement/AnnouncementRepository.h"
+#include "repository/content/CorpusRepository.h"
 #include "repository/content/QuranRepository.h"
 #include "repository/content/TranslationRepository.h"
 #include "repository/content/WordRepository.h"
@@ -52,6 +53,7 @@ DataProvider::DataProvider(PreferenceStore *prefs, DbWorker *worker, const Store
     , m_ownCatalogue(catalogue ? nullptr : std::make_unique<TranslationCatalogue>(prefs, stores))
     , m_catalogue(catalogue ? catalogue : m_ownCatalogue.get())
     , m_search(new SearchEngine(this, this))
+    , m_corpusRepository(std::make_shared<CorpusRepository>(stores))
 {
     connect(m_catalogue, &TranslationCatalogue::selectionChanged, this, [this] {
         // The first selection arrives while loading, before openStores makes every store.
@@ -161,6 +163,7 @@ void DataProvider::openStores()
         m_stores, m_quranData->sharedTables(),
         m_prefs->getString(kWbwKey).value_or(QString::fromLatin1(WordRepository::kDefault)));
     m_arabicSearchRepository = std::make_shared<QuranRepository>(m_stores, QStringLiteral("quran_ar.db"));
+    m_corpusRepository = std::make_shared<CorpusRepository>(m_stores);
     makeTranslationRepositories();
 
     // 11: open (and on a first start copy) the Arabic text before the first screen needs it.
@@ -391,6 +394,88 @@ QFuture<QList<SuraAyahPageInfo>> DataProvider::getAllSuraAyahPageInfo()
             qCDebug(lcContent) << infos.size() << "page infos";
             return infos;
         });
+}
+
+QFuture<QList<Corpus>> DataProvider::getCorpus(int sura, int ayah)
+{
+    auto repo = m_corpusRepository;
+    return m_worker->run([repo, sura, ayah] { return repo->getCorpus(sura, ayah); });
+}
+
+QFuture<QList<Corpus>> DataProvider::getCorpusData(const QString &text, CorpusContentType kind)
+{
+    auto repo = m_corpusRepository;
+    return m_worker->run([repo, text, kind]() -> QList<Corpus> {
+        switch (kind) {
+        case CorpusContentType::Word:
+            return repo->getByArabicWord(text);
+        case CorpusContentType::Lemma:
+            return repo->getByLemma(text);
+        case CorpusContentType::Root:
+            return repo->getByRoot(text);
+        case CorpusContentType::ALL:
+        case CorpusContentType::Surahs:
+        case CorpusContentType::Verses:
+            break;
+        }
+        return {};
+    });
+}
+
+QFuture<QList<UniqueLemma>> DataProvider::getUniqueLemmas(const QString &text, bool isRoot)
+{
+    auto corpus = m_corpusRepository;
+    auto words = m_wbwRepository;
+    return m_worker->run([corpus, words, text, isRoot] {
+        const QList<Corpus> rows = isRoot ? corpus->getRootAnalysis(text) : corpus->getLemmaAnalysis(text);
+        QList<int> ids;
+        ids.reserve(rows.size());
+        QList<UniqueLemma> groups;
+        QHash<QString, qsizetype> groupOf;
+        for (const Corpus &row : rows) {
+            ids.append(row.rowid);
+            if (row.lemma.isEmpty())
+                continue;
+            auto group = groupOf.constFind(row.lemma);
+            if (group == groupOf.cend()) {
+                group = groupOf.insert(row.lemma, groups.size());
+                groups.append(UniqueLemma(row.lemma));
+            }
+            groups[*group].rows.append(row);
+        }
+        // One read of the glosses for all the words, then each row takes its word's.
+        QHash<int, QString> glossOf;
+        for (const Word &word : words->getWordsByIds(ids))
+            glossOf.insert(word.id, word.tr);
+        // The two stores share the word numbering; a word one of them lacks means a
+        // damaged or mismatched file, which must not pass as a word without gloss.
+        for (const Corpus &row : rows) {
+            if (!glossOf.contains(row.rowid))
+                throw DatabaseError(QStringLiteral("Word %1 of the corpus (%2:%3 word %4) is not in %5")
+                                        .arg(row.rowid)
+                                        .arg(row.surah)
+                                        .arg(row.ayah)
+                                        .arg(row.word)
+                                        .arg(words->databaseName()));
+        }
+        for (UniqueLemma &group : groups) {
+            for (Corpus &row : group.rows)
+                row.translation = glossOf.value(row.rowid);
+        }
+        return groups;
+    });
+}
+
+QFuture<QStringList> DataProvider::getRootsByLetter(const QString &letter)
+{
+    auto repo = m_corpusRepository;
+    return m_worker->run([repo, letter] { return repo->getRootsByLetter(letter); });
+}
+
+QFuture<QList<AyahWord>> DataProvider::getAyaWordIdsByRootOrLemma(const QString &text, int sura, int ayah)
+{
+    auto repo = m_corpusRepository;
+    return m_worker->run([repo, text, sura, ayah] { return repo->getAyaWordIdsByRootOrLemma(text, sura, ayah); });
 }
 
 QuranScript DataProvider::changeQuranScriptDatabase(QuranScript script)

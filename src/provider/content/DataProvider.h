@@ -2,6 +2,9 @@
 
 #include "model/Announcement.h"
 #include "model/AnnouncementStatus.h"
+#include "model/AyahWord.h"
+#include "model/Corpus.h"
+#include "model/CorpusContentType.h"
 #include "model/QuranScript.h"
 #include "model/ReadingContent.h"
 #include "model/SearchSuggestions.h"
@@ -9,6 +12,7 @@
 #include "model/SuraAyahPageInfo.h"
 #include "model/Translation.h"
 #include "model/Translations.h"
+#include "model/UniqueLemma.h"
 #include "model/Verse.h"
 #include "model/Word.h"
 #include "platform/system/QmlSingleton.h"
@@ -25,6 +29,7 @@
 #include <optional>
 
 class AnnouncementRepository;
+class CorpusRepository;
 class DbWorker;
 class PreferenceStore;
 class QuranData;
@@ -119,6 +124,19 @@ public:
     // The same for a list of verse ids (search results), in ascending id order.
     [[nodiscard]] QFuture<ReadingContent> readVerses(const QList<int> &verseIds);
 
+    // --- word study: the morphological corpus (results on the UI thread like the reads)
+    // The corpus store, for jobs that run on the database worker.
+    [[nodiscard]] std::shared_ptr<CorpusRepository> corpusRepository() const { return m_corpusRepository; }
+    [[nodiscard]] QFuture<QList<Corpus>> getCorpus(int sura, int ayah);
+    // The verses a word form, lemma or root occurs in (one row each); any other kind finds nothing.
+    [[nodiscard]] QFuture<QList<Corpus>> getCorpusData(const QString &text, CorpusContentType kind);
+    // The words of a root (or of a lemma) grouped by lemma in order of first appearance,
+    // each with its gloss from the word-by-word store; words without a lemma are left
+    // out. A word the word-by-word store lacks fails the future.
+    [[nodiscard]] QFuture<QList<UniqueLemma>> getUniqueLemmas(const QString &text, bool isRoot = true);
+    [[nodiscard]] QFuture<QStringList> getRootsByLetter(const QString &letter);
+    [[nodiscard]] QFuture<QList<AyahWord>> getAyaWordIdsByRootOrLemma(const QString &text, int sura, int ayah);
+
     // --- state changes
     // Installs the script's page tables and opens its Arabic store; returns the script
     // now in force (IndoPak falls back to Uthmani when it is not installed).
@@ -212,6 +230,7 @@ private:
     std::shared_ptr<WordRepository> m_wbwRepository;
     std::shared_ptr<QuranRepository> m_arabicSearchRepository;
     SearchEngine *m_search = nullptr;
+    std::shared_ptr<CorpusRepository> m_corpusRepository;
     QList<std::shared_ptr<TranslationRepository>> m_translationRepositories;
     QString m_error;
     bool m_loaded = false;
