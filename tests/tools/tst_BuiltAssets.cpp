@@ -159,7 +159,7 @@ TEST(BuiltAssets, CorpusFindsTypedFormsThroughItsIndex)
     for (const auto &c : cases)
         EXPECT_EQ(db.text(c.sql), QString::fromUtf8(c.expected)) << c.sql;
     const QString plan = db.plan("SELECT word FROM corpus_forms WHERE kind = 1 AND form = 'رب'");
-    EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX corpus_forms_lookup"))) << plan.toStdString();
+    EXPECT_TRUE(plan.contains(QStringLiteral("USING PRIMARY KEY (kind=? AND form=?)"))) << plan.toStdString();
 }
 
 TEST(BuiltAssets, MadaniTableHasVerseTwoSixOnPageThree)

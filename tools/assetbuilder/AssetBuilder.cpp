@@ -452,7 +452,10 @@ void AssetBuilder::buildCorpus()
     // What a reader types (no marks, any hamza seat, ة or ه, ى or ي) matched against the
     // stored Uthmani forms: each word's segments and the whole word, its lemma and its
     // root, folded as the query is (ArabicNormalizer::fold), one row per form a word has.
-    db.exec("CREATE TABLE corpus_forms (form TEXT NOT NULL, kind INTEGER NOT NULL, word INTEGER NOT NULL)");
+    // Keyed on what is looked up (kind, form) and without a row id, the table is its own
+    // index: half the size of a table with a separate one.
+    db.exec("CREATE TABLE corpus_forms (form TEXT NOT NULL, kind INTEGER NOT NULL, word INTEGER NOT NULL,"
+            " PRIMARY KEY (kind, form, word)) WITHOUT ROWID");
     OutputDatabase::Statement insertForm(db, "INSERT INTO corpus_forms(form, kind, word) VALUES (?, ?, ?)");
     enum FormKind { wordForm = 0, lemmaForm = 1, rootForm = 2 };
     qsizetype formRows = 0;
@@ -533,7 +536,6 @@ void AssetBuilder::buildCorpus()
     db.exec("CREATE INDEX corpus_ar3 ON corpus(ar3)");
     db.exec("CREATE INDEX corpus_ar4 ON corpus(ar4)");
     db.exec("CREATE INDEX corpus_ar5 ON corpus(ar5)");
-    db.exec("CREATE INDEX corpus_forms_lookup ON corpus_forms(kind, form)");
     db.finish();
     produced(QStringLiteral("corpus.db"));
     m_usedSources.insert(QStringLiteral("corpus"));
