@@ -18,6 +18,7 @@ void ViewRoutes::declare(Routes &routes)
         {"area/notifications", "qrc:/Quran/Ui/pages/notifications/NotificationPage.qml"},
         {"area/search", "qrc:/Quran/Ui/pages/search/SearchPage.qml"},
         {"SearchPopUpDetailPage", "qrc:/Quran/Ui/pages/search/SearchPopUpDetailPage.qml"},
+        {"SurahViewTokenResultPage", "qrc:/Quran/Ui/pages/search/SurahViewTokenResultPage.qml"},
         {"notificationDetails", "qrc:/Quran/Ui/pages/notifications/NotificationDetails.qml"},
         {"audioDownloadManager", "qrc:/Quran/Ui/pages/audio/AudioDownloadManagerPage.qml"},
     };

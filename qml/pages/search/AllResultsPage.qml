@@ -85,6 +85,7 @@ Flickable {
                 verseIds: parent.visible ? overview.search.verseIds : []
                 limit: 5
                 searchText: overview.term
+                markedWords: overview.search.markedWords
                 interactive: false
                 textScale: overview.textScale
             }

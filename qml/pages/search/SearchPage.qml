@@ -161,6 +161,7 @@ Page {
                 visible: pageState.searched && page.tabKind === "Verses"
                 verseIds: visible ? page.search.verseIds : []
                 searchText: page.search.term
+                markedWords: page.search.markedWords
                 textScale: page.textScale
             }
 

@@ -83,6 +83,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         verseIds: pageState.searched ? page.search.verseIds : []
         searchText: page.search.term
+        markedWords: page.search.markedWords
         textScale: page.textScale
     }
 }

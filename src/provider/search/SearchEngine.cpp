@@ -5,6 +5,7 @@
 #include "platform/l10n/InterfaceText.h"
 #include "platform/system/LogCategories.h"
 #include "provider/content/DataProvider.h"
+#include "repository/content/CorpusRepository.h"
 #include "repository/content/QuranRepository.h"
 #include "repository/content/TranslationRepository.h"
 #include "repository/db/DatabaseError.h"
@@ -55,7 +56,26 @@ QString likePattern(const QString &folded)
     return pattern;
 }
 
+// The verses a search found, and the words of each that belong to a searched root or
+// lemma.
+struct Found {
+    QList<int> ids;
+    QHash<int, QList<int>> marked;
+};
+
 } // namespace
+
+QVariantMap SearchEngine::toVariantMap(const QHash<int, QList<int>> &positions)
+{
+    QVariantMap out;
+    for (auto it = positions.begin(); it != positions.end(); ++it) {
+        QVariantList list;
+        for (int position : it.value())
+            list.append(position);
+        out.insert(QString::number(it.key()), list);
+    }
+    return out;
+}
 
 SearchEngine::SearchEngine(DataProvider *data, QObject *parent)
     : QObject(parent)
@@ -155,6 +175,7 @@ void SearchEngine::searchQueryInAllPlaces(const QString &query)
     m_kinds = {CorpusContentType::ALL};
     m_suras.clear();
     m_verseIds.clear();
+    m_markedWords.clear();
     m_error.clear();
     m_searching = true;
 
@@ -180,10 +201,11 @@ void SearchEngine::searchTranslations(quint64 ticket, const QString &query)
     }
     const auto translations = m_data->translationRepositories();
     const auto arabicText = arabic ? m_data->arabicSearchRepository() : nullptr;
+    const auto corpus = arabic ? m_data->corpusRepository() : nullptr;
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     m_data->worker()
-        ->run([translations, arabicText, expression, foldedExpression] {
+        ->run([translations, arabicText, corpus, expression, foldedExpression, query] {
             // Selection order, then each store's order, each verse once; the screens list
             // them in text order.
             QList<int> ids;
@@ -201,16 +223,26 @@ void SearchEngine::searchTranslations(quint64 ticket, const QString &query)
             if (arabicText)
                 collect(arabicText->searchFoldedIds(foldedExpression));
             std::sort(ids.begin(), ids.end());
-            return ids;
+            Found found {ids, {}};
+            if (corpus) {
+                try {
+                    found.marked = corpus->getWordPositions(query.trimmed(), CorpusContentType::ALL);
+                } catch (const std::exception &e) {
+                    qCWarning(lcContent).noquote() << "No words to mark:" << e.what();
+                }
+            }
+            return found;
         })
         .then(this,
-              [this, ticket, timer](const QList<int> &ids) {
+              [this, ticket, timer](const Found &found) {
+                  const QList<int> &ids = found.ids;
                   if (!m_request.isCurrent(ticket))
                       return;
                   qCDebug(lcContent).noquote()
                       << "translations searched in" << timer->elapsed() << "ms:" << ids.size() << "verses";
                   m_searching = false;
                   m_verseIds = ids;
+                  m_markedWords = toVariantMap(found.marked);
                   if (!ids.isEmpty())
                       appendKind(CorpusContentType::Verses);
                   Q_EMIT changed();
@@ -230,6 +262,7 @@ void SearchEngine::clearSearch()
     m_request.invalidate();
     m_suras.clear();
     m_verseIds.clear();
+    m_markedWords.clear();
     m_searching = false;
     m_error.clear();
     Q_EMIT changed();
@@ -301,7 +334,8 @@ QFuture<QList<SearchSuggestions>> SearchEngine::getSearchSuggestions(const QStri
     const QString expression = FtsQuery::allWords(q, true);
     const auto translations = m_data->translationRepositories();
     const auto arabicText = arabic ? m_data->arabicSearchRepository() : nullptr;
-    return m_data->worker()->run([head, translations, arabicText, expression, folded] {
+    const auto corpus = arabic ? m_data->corpusRepository() : nullptr;
+    return m_data->worker()->run([head, translations, arabicText, corpus, expression, folded, q] {
         QList<SearchSuggestions> out = head;
         if (expression.isEmpty())
             return out;
@@ -335,6 +369,24 @@ QFuture<QList<SearchSuggestions>> SearchEngine::getSearchSuggestions(const QStri
                 addVerses(arabicText->searchFolded(FtsQuery::allWords(folded, true), kArabicSuggestionLimit));
             if (added < kArabicSuggestionLimit)
                 addVerses(arabicText->searchFoldedLike(likePattern(words.join(u' ')), kArabicSuggestionLimit));
+        }
+        if (corpus) {
+            // The corpus is an optional part of the content: without it the Arabic
+            // suggestions still come, only the word study ones do not.
+            const QString text = q.trimmed();
+            try {
+                if (corpus->arabicWordExists(text))
+                    out.append({text, SuggestionType::Word,
+                                InterfaceText::get("search_explore_word", {{QLatin1String("text"), text}})});
+                if (corpus->lemmaExists(text))
+                    out.append({text, SuggestionType::Lemma,
+                                InterfaceText::get("search_explore_lemma", {{QLatin1String("text"), text}})});
+                if (corpus->rootExists(text))
+                    out.append({text, SuggestionType::Root,
+                                InterfaceText::get("search_explore_root", {{QLatin1String("text"), text}})});
+            } catch (const std::exception &e) {
+                qCWarning(lcContent).noquote() << "No word study suggestions:" << e.what();
+            }
         }
         return out;
     });

@@ -5,10 +5,12 @@
 #include "util/search/LatestRequest.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class DataProvider;
@@ -33,6 +35,9 @@ class SearchEngine : public QObject
     Q_PROPERTY(QVariantList suraResults READ suraResultList NOTIFY changed)
     Q_PROPERTY(QList<int> verseIds READ verseIds NOTIFY changed)
     Q_PROPERTY(int verseCount READ verseCount NOTIFY changed)
+    // For an Arabic search: the positions of the words of each verse (keyed by its id)
+    // whose root or lemma is the searched text.
+    Q_PROPERTY(QVariantMap markedWords READ markedWords NOTIFY changed)
     // True from the start of a search until its store part has answered.
     Q_PROPERTY(bool searching READ searching NOTIFY changed)
     // "Showing Results for '…'" and "Nothing found for '…'" for the current term.
@@ -56,6 +61,9 @@ public:
     Q_INVOKABLE int indexOfKind(const QString &name) const { return int(resultKindNames().indexOf(name)); }
     [[nodiscard]] const QList<int> &verseIds() const { return m_verseIds; }
     [[nodiscard]] int verseCount() const { return int(m_verseIds.size()); }
+    [[nodiscard]] QVariantMap markedWords() const { return m_markedWords; }
+    // Word positions by verse id as the views take them (string keys, lists of numbers).
+    [[nodiscard]] static QVariantMap toVariantMap(const QHash<int, QList<int>> &positions);
     [[nodiscard]] bool searching() const { return m_searching; }
     [[nodiscard]] QString error() const { return m_error; }
     [[nodiscard]] QString showingResultsText() const;
@@ -94,6 +102,7 @@ private:
     QList<CorpusContentType> m_kinds;
     QList<int> m_suras;
     QList<int> m_verseIds;
+    QVariantMap m_markedWords;
     bool m_searching = false;
     QString m_error;
     QList<SuraName> m_suraNames;

@@ -1,5 +1,7 @@
 #include "repository/content/CorpusRepository.h"
 
+#include "model/SuraAyah.h"
+
 #include "util/arabic/ArabicNormalizer.h"
 
 #include <algorithm>
@@ -251,4 +253,32 @@ QList<AyahWord> CorpusRepository::getAyaWordIdsByRootOrLemma(const QString &text
     for (const Corpus &row : rows)
         words.append(AyahWord(row.word));
     return words;
+}
+
+QHash<int, QList<int>> CorpusRepository::getWordPositions(const QString &text, CorpusContentType kind)
+{
+    if (isBlank(text))
+        return {};
+    QString where;
+    switch (kind) {
+    case CorpusContentType::Word:
+        where = condition(Match::word);
+        break;
+    case CorpusContentType::Lemma:
+        where = condition(Match::lemma);
+        break;
+    case CorpusContentType::Root:
+        where = condition(Match::root);
+        break;
+    default:
+        where = QStringLiteral("(root_ar = ?1 OR lemma = ?1"
+                               " OR rowid IN (SELECT word FROM corpus_forms WHERE kind IN (1, 2) AND form = ?2))");
+        break;
+    }
+    const QList<Corpus> rows
+        = readRows(QStringLiteral("SELECT surah, ayah, word FROM corpus WHERE %1 ORDER BY rowid").arg(where), text);
+    QHash<int, QList<int>> positions;
+    for (const Corpus &row : rows)
+        positions[SuraAyah(row.surah, row.ayah).toId()].append(row.word);
+    return positions;
 }

@@ -2,8 +2,10 @@
 
 #include "model/AyahWord.h"
 #include "model/Corpus.h"
+#include "model/CorpusContentType.h"
 #include "repository/content/BaseQuranDataRepository.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -52,6 +54,11 @@ public:
     // The positions (column "word", from 1) of the verse's words whose root or lemma
     // matches text, in word order.
     [[nodiscard]] QList<AyahWord> getAyaWordIdsByRootOrLemma(const QString &text, int sura, int ayah);
+
+    // The positions (from 1) of every matching word, by verse id: what a list of results
+    // marks. Word matches word forms, Lemma lemmas, Root roots; any other kind the root or
+    // the lemma, as getAyaWordIdsByRootOrLemma does for one verse.
+    [[nodiscard]] QHash<int, QList<int>> getWordPositions(const QString &text, CorpusContentType kind);
 
 private:
     // The kinds of corpus_forms, by their stored numbers.

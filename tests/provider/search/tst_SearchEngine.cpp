@@ -300,3 +300,35 @@ TEST_F(SearchEngineTest, TheLatestSearchWins)
     EXPECT_EQ(search().resultKindNames().count(QStringLiteral("Verses")), 1);
     EXPECT_EQ(search().resultKindNames().count(QStringLiteral("Surahs")), 1);
 }
+
+// Typed Arabic also offers the corpus: the word form, the lemma and the root.
+TEST_F(SearchEngineTest, TypedArabicOffersWordStudy)
+{
+    const struct {
+        const char16_t *typed;
+        QList<SuggestionType> kinds;
+    } cases[] = {
+        {u"الله", {SuggestionType::Word, SuggestionType::Lemma}},
+        {u"سمو", {SuggestionType::Root}},
+        {u"رحم", {SuggestionType::Word, SuggestionType::Lemma, SuggestionType::Root}},
+        {u"أله", {SuggestionType::Word, SuggestionType::Lemma, SuggestionType::Root}}, // the root is written اله
+        {u"qqq", {}},
+    };
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        QList<SuggestionType> kinds;
+        for (const SearchSuggestions &s : suggest(typed)) {
+            if (s.type == SuggestionType::Word || s.type == SuggestionType::Lemma || s.type == SuggestionType::Root) {
+                kinds.append(s.type);
+                EXPECT_EQ(s.suggestion, typed);
+            }
+        }
+        EXPECT_EQ(kinds, c.kinds) << typed.toStdString();
+    }
+
+    // An Arabic search marks the words of the searched root or lemma in each verse.
+    search().searchQueryInAllPlaces(QStringLiteral("الله"));
+    waitIdle(search());
+    const QVariantList marked = search().markedWords().value(QString::number(id(1, 1))).toList();
+    EXPECT_EQ(marked, QVariantList {2}) << "بسم الله: the second word";
+}
