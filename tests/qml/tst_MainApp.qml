@@ -231,6 +231,21 @@ TestCase {
                 view.openGoTo()
                 tryVerify(() => view.goTo.item !== null && view.goTo.item.opened)
             } },
+            { tag: "search pop-up", shows: "popupSuggestions", open: app => {
+                const loader = findChild(app, "searchPopUpLoader")
+                loader.active = true
+                loader.item.open()
+                loader.item.field.text = "mercy"
+                tryVerify(() => loader.item.opened && loader.item.suggestions.count > 1, 5000)
+            } },
+            { tag: "search results with a verse menu", shows: "readInSura", open: app => {
+                Routes.openNamed("SearchPopUpDetailPage", { query: "mercy" })
+                tryCompare(app.stack, "depth", 2)
+                const results = app.stack.currentItem.results
+                tryVerify(() => results.list.count > 0, 10000)
+                results.openOptions(0, results.list.itemAtIndex(0).card.optionsItem)
+                tryVerify(() => results.menu.opened)
+            } },
             { tag: "failure and notice parts", shows: "retryButton", open: app => {
                 createTemporaryObject(failureParts, app.contentItem)
             } }

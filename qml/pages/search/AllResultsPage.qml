@@ -31,7 +31,7 @@ Flickable {
         // then the verses.
         Column {
             objectName: "surahsSection"
-            visible: overview.search.indexOfKind("Surahs") >= 0
+            visible: overview.search.suraResults.length > 0
             width: sections.width
             spacing: 4
 
@@ -65,7 +65,7 @@ Flickable {
 
         Column {
             objectName: "versesSection"
-            visible: overview.search.indexOfKind("Verses") >= 0
+            visible: overview.search.verseCount > 0
             width: sections.width
 
             Text {
@@ -79,9 +79,15 @@ Flickable {
                 font.weight: Font.DemiBold
             }
             SearchResultList {
+                id: firstVerses
                 objectName: "overviewVerses"
                 width: parent.width
-                height: contentHeight
+                // Set after the list has laid out its five cards: bound directly, the
+                // list's height and its content height would wait on each other.
+                Binding on height {
+                    value: firstVerses.contentHeight
+                    delayed: true
+                }
                 verseIds: parent.visible ? overview.search.verseIds : []
                 limit: 5
                 searchText: overview.term

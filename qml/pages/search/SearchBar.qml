@@ -20,7 +20,7 @@ Rectangle {
 
     implicitHeight: 52
     radius: 8
-    color: colors.dialog
+    color: colors.card
     border.color: field.activeFocus ? colors.appPrimary : colors.textFieldBorder
     border.width: field.activeFocus ? 2 : 1
 
@@ -130,8 +130,11 @@ Rectangle {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         // The field keeps the keyboard while the list is open.
         focus: false
+        // A type-ahead list appears and goes at once.
+        enter: null
+        exit: null
         background: Rectangle {
-            color: bar.colors.dialog
+            color: bar.colors.card
             border.color: bar.colors.textFieldBorder
             radius: 4
         }

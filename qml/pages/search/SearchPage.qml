@@ -82,45 +82,53 @@ Page {
             elide: Text.ElideRight
         }
 
-        Row {
-            id: tabs
+        // The segments of the home sura list: pills on a band of the highlight colour.
+        Rectangle {
             objectName: "resultTabs"
             visible: pageState.searched
             Layout.alignment: Qt.AlignHCenter
-            spacing: 4
-            Repeater {
-                model: page.search.resultKinds
-                AbstractButton {
-                    id: tabButton
-                    required property string modelData
-                    required property int index
-                    objectName: "tab" + modelData
-                    implicitWidth: tabItem.implicitWidth
-                    implicitHeight: tabItem.implicitHeight
-                    focusPolicy: Qt.StrongFocus
-                    Accessible.name: tabItem.text
-                    Accessible.role: Accessible.PageTab
-                    onClicked: page.chooseTab(index)
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
-                    TabItem {
-                        id: tabItem
-                        anchors.fill: parent
-                        text: tabButton.modelData === "ALL" ? qsTr("search_all")
-                                                             : tabButton.modelData === "Verses"
-                                                               ? qsTr("search_verses")
-                                                               : tabButton.modelData === "Surahs"
-                                                                 ? qsTr("search_surahs") : tabButton.modelData
-                        selected: page.tab === tabButton.index
-                        textScale: page.textScale
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        visible: tabButton.visualFocus
-                        radius: height / 2
-                        color: "transparent"
-                        border.width: 2
-                        border.color: page.colors.generalText
+            implicitWidth: tabs.implicitWidth + 8
+            implicitHeight: tabs.implicitHeight + 8
+            radius: height / 2
+            color: page.colors.cellOnHighlight
+
+            Row {
+                id: tabs
+                anchors.centerIn: parent
+                Repeater {
+                    model: page.search.resultKinds
+                    AbstractButton {
+                        id: tabButton
+                        required property string modelData
+                        required property int index
+                        objectName: "tab" + modelData
+                        implicitWidth: tabItem.implicitWidth
+                        implicitHeight: tabItem.implicitHeight
+                        focusPolicy: Qt.StrongFocus
+                        Accessible.name: tabItem.text
+                        Accessible.role: Accessible.PageTab
+                        onClicked: page.chooseTab(index)
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        TabItem {
+                            id: tabItem
+                            anchors.fill: parent
+                            text: tabButton.modelData === "ALL" ? qsTr("search_all")
+                                                                 : tabButton.modelData === "Verses"
+                                                                   ? qsTr("search_verses")
+                                                                   : tabButton.modelData === "Surahs"
+                                                                     ? qsTr("search_surahs") : tabButton.modelData
+                            selected: page.tab === tabButton.index
+                            textScale: page.textScale
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            visible: tabButton.visualFocus
+                            radius: height / 2
+                            color: "transparent"
+                            border.width: 2
+                            border.color: page.colors.generalText
+                        }
                     }
                 }
             }

@@ -12,7 +12,7 @@ ItemDelegate {
 
     required property int index
     required property string displayText
-    required property string icon
+    required property string iconKind
     required property string place
     property bool current: false
     readonly property AppColors colors: ThemeProvider.colors
@@ -32,7 +32,7 @@ ItemDelegate {
             id: glyph
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            name: row.icon === "open" ? "arrow_circle_right" : "search"
+            name: row.iconKind === "open" ? "arrow_circle_right" : "search"
             size: 20
             color: row.colors.secondaryText
         }

@@ -28,6 +28,13 @@ QString withoutApostrophes(QString text)
     return text;
 }
 
+// Text the reader typed, set apart from the sentence around it: an Arabic query must not
+// turn an English sentence around, nor an English one an Arabic sentence.
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 // The sura number after "ar_sura_" in a key (0-based), or -1.
 int suraIndexOfKey(const QString &key)
 {
@@ -103,12 +110,12 @@ QVariantList SearchEngine::suraResultList() const
 
 QString SearchEngine::showingResultsText() const
 {
-    return InterfaceText::get("search_showing_results", {{QLatin1String("term"), m_term}});
+    return InterfaceText::get("search_showing_results", {{QLatin1String("term"), isolated(m_term)}});
 }
 
 QString SearchEngine::noResultsText() const
 {
-    return InterfaceText::get("search_no_results", {{QLatin1String("term"), m_term}});
+    return InterfaceText::get("search_no_results", {{QLatin1String("term"), isolated(m_term)}});
 }
 
 bool SearchEngine::containsIgnoreCase(const QString &text, const QString &part)
@@ -282,7 +289,8 @@ QFuture<QList<SearchSuggestions>> SearchEngine::getSearchSuggestions(const QStri
     if (q.trimmed().isEmpty())
         return QtFuture::makeReadyFuture(head);
     const bool arabic = ArabicUtils::containArabic(q);
-    head.append({q, SuggestionType::ALL, InterfaceText::get("search_everywhere", {{QLatin1String("query"), q}})});
+    head.append(
+        {q, SuggestionType::ALL, InterfaceText::get("search_everywhere", {{QLatin1String("query"), isolated(q)}})});
 
     const auto addUnique = [&head](const SearchSuggestions &suggestion) {
         if (!head.contains(suggestion))

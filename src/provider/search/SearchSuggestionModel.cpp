@@ -21,7 +21,7 @@ QHash<int, QByteArray> SearchSuggestionModel::roleNames() const
     return {{SuggestionRole, "suggestion"},
             {TypeRole, "type"},
             {DisplayTextRole, "displayText"},
-            {IconRole, "icon"},
+            {IconRole, "iconKind"},
             {PlaceRole, "place"}};
 }
 

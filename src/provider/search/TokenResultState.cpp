@@ -90,8 +90,13 @@ void TokenResultState::setVerses(const QVariantList &verses)
 QString TokenResultState::title() const
 {
     const QString count = QuranInfo::getLocalisedString(localization(), m_verseIds.size());
-    return InterfaceText::get(m_verseIds.size() < 2 ? "search_found_once" : "search_found_times",
-                              {{QLatin1String("text"), m_text}, {QLatin1String("count"), count}});
+    // The Arabic text is isolated so that it neither turns the sentence around nor takes
+    // the count with it.
+    const Localization *l10n = localization();
+    const QString sentence = InterfaceText::get(
+        m_verseIds.size() < 2 ? "search_found_once" : "search_found_times",
+        {{QLatin1String("text"), QChar(0x2068) + m_text + QChar(0x2069)}, {QLatin1String("count"), count}});
+    return l10n && l10n->rightToLeft() ? sentence : QChar(0x200E) + sentence;
 }
 
 // The inputs arrive one by one as the page is made; one lookup follows them all.

@@ -10,6 +10,8 @@
 // three or more Arabic-block characters, spaces or colons) matches anywhere, as Arabic
 // words carry prefixes and suffixes; any other search matches only where no Latin
 // letter, digit or underscore touches either end, so "he" does not light up "the".
+// Arabic typed without marks is found in the marked text too, each letter standing for
+// the spellings the search folds into it.
 class SearchHighlighter
 {
 public:

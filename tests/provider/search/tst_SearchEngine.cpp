@@ -128,7 +128,7 @@ TEST_F(SearchEngineTest, SuggestionsForWordsAndNumbers)
     EXPECT_EQ(dictionary[0].type, SuggestionType::Dictionary);
     EXPECT_EQ(dictionary[1],
               SearchSuggestions(QStringLiteral("DictionARY"), SuggestionType::ALL,
-                                QStringLiteral("Search 'DictionARY' Everywhere")));
+                                QString::fromUtf16(u"Search '\u2068DictionARY\u2069' Everywhere")));
     EXPECT_EQ(suggest(QStringLiteral("topics"))[0].type, SuggestionType::QuranRootIndex);
 
     const struct {

@@ -51,4 +51,29 @@ TEST(SearchHighlighterHtml, EscapesTheTextAndMarksEachMatch)
                              "<span style=\"background-color: #baceba; font-weight: 700\">book</span>"));
 }
 
+// Arabic typed without marks lights up the marked word it spells, however the text
+// writes its hamza, madda, alef wasla, superscript alef or ta marbuta.
+TEST(SearchHighlighter, TypedArabicFindsTheMarkedWord)
+{
+    const struct {
+        const char16_t *written;
+        const char16_t *typed;
+    } cases[] = {
+        {u"ٱلرَّحۡمَٰنِ", u"الرحمن"},    {u"ٱلۡقُرۡءَانُ", u"القرآن"}, {u"ٱلۡقُرۡءَانُ", u"القران"},
+        {u"يَسۡـَٔلُونَكَ", u"يسألونك"},  {u"ٱلصَّلَوٰةَ", u"الصلاة"},  {u"ٱلصَّلَوٰةَ", u"الصلاه"},
+        {u"ٱلۡعَٰلَمِينَ", u"العالمين"}, {u"إِيَّاكَ", u"اياك"},      {u"عَلَىٰ", u"علي"},
+    };
+    for (const auto &c : cases) {
+        const QString written = QString::fromUtf16(c.written);
+        const QList<Range> ranges = SearchHighlighter::matches(written, QString::fromUtf16(c.typed));
+        EXPECT_EQ(ranges, (QList<Range> {{0, written.size()}})) << QString::fromUtf16(c.typed).toStdString();
+    }
+    // Inside a verse only the word itself; a word typed with marks stays literal.
+    const QString verse = QStringLiteral("بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ");
+    const qsizetype last = verse.lastIndexOf(u' ') + 1; // the whole last word, marks and all
+    EXPECT_EQ(SearchHighlighter::matches(verse, QStringLiteral("الرحيم")),
+              (QList<Range> {{last, verse.size() - last}}));
+    EXPECT_TRUE(SearchHighlighter::matches(verse, QStringLiteral("الرَّحِيم")).isEmpty());
+}
+
 } // namespace
