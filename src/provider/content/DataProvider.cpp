@@ -520,6 +520,32 @@ void DataProvider::clearSearch()
     m_search->clearSearch();
 }
 
+void DataProvider::prepareSearch()
+{
+    if (m_searchPrepared)
+        return;
+    if (!m_loaded || !m_quranRepository) {
+        // The stores are made as loading ends.
+        if (!m_searchPrepareQueued)
+            connect(this, &DataProvider::loadFinished, this, &DataProvider::prepareSearch, Qt::SingleShotConnection);
+        m_searchPrepareQueued = true;
+        return;
+    }
+    m_searchPrepared = true;
+    const auto arabic = m_arabicSearchRepository;
+    const auto corpus = m_corpusRepository;
+    const auto translations = m_translationRepositories;
+    const auto words = m_wbwRepository;
+    // A store that cannot open says so when it is used; here it only goes unopened.
+    m_worker->run([arabic, corpus, translations, words] {
+        (void)arabic->database();
+        (void)corpus->database();
+        (void)words->database();
+        for (const auto &repo : translations)
+            (void)repo->database();
+    });
+}
+
 QFuture<QList<SearchSuggestions>> DataProvider::getSearchSuggestions(const QString &query)
 {
     return m_search->getSearchSuggestions(query);

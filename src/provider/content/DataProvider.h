@@ -182,6 +182,10 @@ public:
     [[nodiscard]] SearchEngine *search() const { return m_search; }
     Q_INVOKABLE void searchQueryInAllPlaces(const QString &query);
     Q_INVOKABLE void clearSearch();
+    // Opens the stores a search reads (the typed-Arabic text, the corpus, the selected
+    // translations) on the worker, once per run, so the first keystroke does not wait for
+    // the opens and their checks. The search screens call it as they appear.
+    void prepareSearch();
     [[nodiscard]] QFuture<QList<SearchSuggestions>> getSearchSuggestions(const QString &query);
     // The stores the search reads, for jobs on the worker.
     [[nodiscard]] DbWorker *worker() const { return m_worker; }
@@ -230,6 +234,8 @@ private:
     std::shared_ptr<WordRepository> m_wbwRepository;
     std::shared_ptr<QuranRepository> m_arabicSearchRepository;
     SearchEngine *m_search = nullptr;
+    bool m_searchPrepared = false;
+    bool m_searchPrepareQueued = false;
     std::shared_ptr<CorpusRepository> m_corpusRepository;
     QList<std::shared_ptr<TranslationRepository>> m_translationRepositories;
     QString m_error;

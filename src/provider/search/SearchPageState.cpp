@@ -15,6 +15,8 @@ void SearchPageState::setDataProvider(DataProvider *provider)
     if (m_data == provider)
         return;
     m_data = provider;
+    if (m_data)
+        m_data->prepareSearch();
     Q_EMIT dependenciesChanged();
 }
 

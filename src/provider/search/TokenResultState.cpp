@@ -14,15 +14,6 @@
 #include <QSet>
 #include <QTimer>
 
-namespace {
-
-struct Lookup {
-    QList<int> ids;
-    QHash<int, QList<int>> marked;
-};
-
-} // namespace
-
 TokenResultState::TokenResultState(QObject *parent)
     : QObject(parent)
 { }
@@ -135,37 +126,36 @@ void TokenResultState::reload()
     const auto corpus = m_data->corpusRepository();
     const QString text = m_text;
     const CorpusContentType kind = m_kind;
+    // The verses first, so the first cards show; the words to mark follow in a job of
+    // their own (a frequent root has thousands).
     m_data->worker()
         ->run([corpus, text, kind, given, useGiven] {
-            Lookup lookup;
-            if (useGiven) {
-                lookup.ids = given;
-            } else {
-                QList<Corpus> rows;
-                if (kind == CorpusContentType::Word)
-                    rows = corpus->getByArabicWord(text);
-                else if (kind == CorpusContentType::Lemma)
-                    rows = corpus->getByLemma(text);
-                else if (kind == CorpusContentType::Root)
-                    rows = corpus->getByRoot(text);
-                QSet<int> seen;
-                for (const Corpus &row : rows) {
-                    const int id = SuraAyah(std::max(row.surah, 1), std::max(row.ayah, 1)).toId();
-                    if (!seen.contains(id)) {
-                        seen.insert(id);
-                        lookup.ids.append(id);
-                    }
+            if (useGiven)
+                return given;
+            QList<Corpus> rows;
+            if (kind == CorpusContentType::Word)
+                rows = corpus->getByArabicWord(text);
+            else if (kind == CorpusContentType::Lemma)
+                rows = corpus->getByLemma(text);
+            else if (kind == CorpusContentType::Root)
+                rows = corpus->getByRoot(text);
+            QList<int> ids;
+            QSet<int> seen;
+            for (const Corpus &row : rows) {
+                const int id = SuraAyah(std::max(row.surah, 1), std::max(row.ayah, 1)).toId();
+                if (!seen.contains(id)) {
+                    seen.insert(id);
+                    ids.append(id);
                 }
             }
-            lookup.marked = corpus->getWordPositions(text, useGiven ? CorpusContentType::ALL : kind);
-            return lookup;
+            return ids;
         })
         .then(this,
-              [this, ticket](const Lookup &lookup) {
+              [this, ticket](const QList<int> &ids) {
                   if (!m_request.isCurrent(ticket))
                       return;
-                  m_verseIds = lookup.ids;
-                  m_markedWords = SearchEngine::toVariantMap(lookup.marked);
+                  m_verseIds = ids;
+                  m_markedWords.clear();
                   m_loading = false;
                   Q_EMIT resultChanged();
               })
@@ -176,5 +166,20 @@ void TokenResultState::reload()
             m_loading = false;
             m_error = InterfaceText::get("search_error", {{QLatin1String("reason"), DatabaseError::reasonOf(e)}});
             Q_EMIT resultChanged();
+        });
+    m_data->worker()
+        ->run([corpus, text, kind, useGiven] {
+            return corpus->getWordPositions(text, useGiven ? CorpusContentType::ALL : kind);
+        })
+        .then(this,
+              [this, ticket](const QHash<int, QList<int>> &positions) {
+                  if (!m_request.isCurrent(ticket))
+                      return;
+                  m_markedWords = SearchEngine::toVariantMap(positions);
+                  Q_EMIT resultChanged();
+              })
+        .onFailed(this, [](const std::exception &e) {
+            // Without the marks the verses still show.
+            qCWarning(lcContent).noquote() << "No words to mark:" << e.what();
         });
 }
