@@ -175,6 +175,23 @@ TEST_F(SuraVersesModelContent, RowsCarryTheVerseTheWordsAndThePageMarkers)
     EXPECT_EQ(translationOf(model, 3, 1).value(QStringLiteral("title")).toString(), QStringLiteral("Second"));
 }
 
+// A translation that lacks a verse leaves that verse without it; it never shifts the
+// later verses onto their neighbours' texts.
+TEST_F(SuraVersesModelContent, TranslationsMeetTheirVersesBySuraAndAyah)
+{
+    const QList<Verse> verses {Verse(2, 1, QStringLiteral("الم")), Verse(2, 2, QStringLiteral("ذَٰلِكَ")),
+                               Verse(2, 3, QStringLiteral("ٱلَّذِينَ"))};
+    const QList<Translation> gapped {
+        Translation(QStringLiteral("T"), Verse(2, 1, QStringLiteral("one")), false),
+        Translation(QStringLiteral("T"), Verse(2, 3, QStringLiteral("three")), false),
+    };
+    model.setContent(verses, {gapped}, {});
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(translationOf(model, 0, 0).value(QStringLiteral("text")).toString(), QStringLiteral("one"));
+    EXPECT_TRUE(roleOf(model, 1, SuraVersesModel::TranslationsRole).toList().isEmpty());
+    EXPECT_EQ(translationOf(model, 2, 0).value(QStringLiteral("text")).toString(), QStringLiteral("three"));
+}
+
 TEST_F(SuraVersesModelContent, VersesWithoutWordRowsHaveNoGlosses)
 {
     fill({Word(7, 2, 1, 1, QStringLiteral("That"))});
@@ -273,6 +290,34 @@ TEST_F(SuraVersesModelLoading, WaitsForTheContentStateThenReadsTheSura)
     EXPECT_EQ(roleOf(model, 0, SuraVersesModel::GlossesRole).toStringList().size(), 4);
     EXPECT_EQ(roleOf(model, 6, SuraVersesModel::TranslationsRole).toList().size(), 1);
     EXPECT_EQ(model.verseIdAt(6), 7);
+}
+
+// A list of verses (search results) shows its first cards before the rest is read, and
+// then every verse in the order given.
+TEST_F(SuraVersesModelLoading, AListOfVersesArrivesInChunks)
+{
+    DataProvider data(&prefs, &worker, profile.stores(), &layout);
+    SuraVersesModel model;
+    QSignalSpy loaded(&model, &SuraVersesModel::loaded);
+    QList<int> ids;
+    for (int id = 1; id <= 6236; id += 7)
+        ids.append(id);
+    model.classBegin();
+    model.setDataProvider(&data);
+    model.setVerseIds(ids);
+    model.componentComplete();
+    ASSERT_TRUE(waitFor([&] { return loaded.count() > 0; }));
+    EXPECT_EQ(model.rowCount(), SuraVersesModel::kFirstChunk) << "the first cards come alone";
+    ASSERT_TRUE(waitFor([&] { return model.rowCount() == ids.size(); }));
+    for (int row : {0, 11, 12, 500, int(ids.size()) - 1})
+        EXPECT_EQ(model.verseIdAt(row), ids.at(row)) << row;
+    EXPECT_EQ(roleOf(model, 12, SuraVersesModel::TranslationsRole).toList().size(), 1);
+
+    model.setLimit(5);
+    ASSERT_TRUE(waitFor([&] { return loaded.count() > 1; }));
+    EXPECT_EQ(model.rowCount(), 5);
+    model.setVerseIds({});
+    ASSERT_TRUE(waitFor([&] { return model.rowCount() == 0 && !model.loading(); }));
 }
 
 TEST_F(SuraVersesModelLoading, WithoutAWordDatabaseTheVersesStillRead)
