@@ -160,13 +160,21 @@ ApplicationWindow {
         onActivated: stack.pop()
     }
 
+    function openSearch() {
+        if (DataProvider.forceUpdate)
+            return
+        searchPopUp.active = true
+        const popup = searchPopUp.item as SearchPopUp
+        popup.open()
+    }
     Shortcut {
         sequence: "Ctrl+F"
-        enabled: !DataProvider.forceUpdate
-        onActivated: {
-            searchPopUp.active = true
-            const popup = searchPopUp.item as SearchPopUp
-            popup.open()
+        onActivated: window.openSearch()
+    }
+    Connections {
+        target: Routes
+        function onSearchRequested() {
+            window.openSearch()
         }
     }
     // The search dialog, made the first time it is asked for.

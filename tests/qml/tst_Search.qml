@@ -158,6 +158,22 @@ TestCase {
         }
     }
 
+    // A wide window's rail has no search area: the home bar's search button opens the
+    // dialog instead.
+    function test_homeSearchButtonOpensThePopUp() {
+        const app = makeApp()
+        app.width = 1000
+        const button = findChild(app.stack.currentItem, "searchButton")
+        verify(button)
+        tryVerify(() => button.visible)
+        button.clicked()
+        const loader = findChild(app, "searchPopUpLoader")
+        tryVerify(() => loader.item && loader.item.opened)
+        loader.item.close()
+        app.width = 500
+        tryVerify(() => !button.visible, 2000, "the bottom bar offers the search area instead")
+    }
+
     // The token result page counts the verses of a root and marks its words in them.
     function test_tokenResultPage() {
         const app = makeApp()

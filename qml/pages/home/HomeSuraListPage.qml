@@ -95,7 +95,7 @@ Page {
             Text {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
-                anchors.right: goToButton.left
+                anchors.right: searchButton.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("app_name")
                 color: listPage.wide ? listPage.colors.generalText : "white"
@@ -103,6 +103,26 @@ Page {
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft
+            }
+            // The rail of a wide window offers no search area: the search dialog opens here.
+            ToolButton {
+                id: searchButton
+                objectName: "searchButton"
+                anchors.right: goToButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                visible: listPage.wide
+                width: visible ? implicitWidth : 0
+                Accessible.name: qsTr("menu_search")
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("menu_search") + " (Ctrl+F)"
+                ToolTip.delay: 600
+                contentItem: MaterialIcon {
+                    name: "search"
+                    color: listPage.colors.generalText
+                }
+                onClicked: Routes.openSearch()
             }
             ToolButton {
                 id: goToButton

@@ -55,10 +55,13 @@ public:
     Q_INVOKABLE void openPage(int pageIndex);
     // Closes the page on top.
     Q_INVOKABLE void back();
+    // The search dialog over whatever is on show (the frame opens it).
+    Q_INVOKABLE void openSearch() { Q_EMIT searchRequested(); }
 
 Q_SIGNALS:
     void routeRequested(const QVariant &screen, const QVariantMap &properties, const QString &name);
     void backRequested();
+    void searchRequested();
     void screensChanged();
 
 private:
