@@ -20,7 +20,7 @@ Rectangle {
 
     implicitHeight: 52
     radius: 8
-    color: colors.card
+    color: colors.background
     border.color: field.activeFocus ? colors.appPrimary : colors.textFieldBorder
     border.width: field.activeFocus ? 2 : 1
 
@@ -134,7 +134,7 @@ Rectangle {
         enter: null
         exit: null
         background: Rectangle {
-            color: bar.colors.card
+            color: bar.colors.background
             border.color: bar.colors.textFieldBorder
             radius: 4
         }

@@ -116,7 +116,7 @@ Item {
                                      {"sura": verses.suraAt(row), "ayah": verses.ayahAt(row)})
         background: Rectangle {
             implicitWidth: 220
-            color: results.colors.dialog
+            color: results.colors.background
             border.color: results.colors.textFieldBorder
             radius: 4
         }
