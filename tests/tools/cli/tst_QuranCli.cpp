@@ -323,3 +323,23 @@ TEST_F(QuranCliTest, LeavesTheProfilesPreferencesAsTheyWere)
     EXPECT_EQ(readAll(file), preferences);
     EXPECT_EQ(QDir(own.path()).entryList({u"preferences.json*"_s}, QDir::Files), QStringList {u"preferences.json"_s});
 }
+
+// A translation that cannot be read is a failure on stderr, never "nothing found".
+TEST_F(QuranCliTest, StoreErrorIsAFailureNotAnEmptyResult)
+{
+    if (downloaded.isEmpty())
+        GTEST_SKIP() << "no downloadable translations were built";
+    TempProfile own;
+    ASSERT_TRUE(QDir(own.path()).mkpath(u"databases"_s));
+    QFile damaged(own.filePath(u"databases/"_s + downloaded + u".db"_s));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+
+    const CliRun run
+        = runCli({u"search"_s, u"mercy"_s, u"--translation"_s, downloaded, u"--json"_s, u"--profile"_s, own.path()},
+                 environment());
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_TRUE(run.out.isEmpty()) << QString::fromUtf8(run.out.left(200));
+    EXPECT_TRUE(run.err.contains(downloaded)) << run.err;
+}
