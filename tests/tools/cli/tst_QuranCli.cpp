@@ -295,9 +295,17 @@ TEST_F(QuranCliTest, UsageErrorsExitTwoWithAHint)
 TEST_F(QuranCliTest, LeavesTheProfilesPreferencesAsTheyWere)
 {
     TempProfile own;
-    // A selection naming a work that is not on the machine: loading it drops that name and
-    // saves the rest, which must land anywhere but here.
-    const QByteArray preferences = R"({"translations": ["en_sahih", "not_here"], "locale": "en"})";
+    // The reader's selection: a downloaded work first (when the build has one), then one
+    // that is not on the machine. Loading it drops that name and saves the rest, which
+    // must land anywhere but here.
+    const QString first = downloaded.isEmpty() ? u"en_sahih"_s : downloaded;
+    if (!downloaded.isEmpty()) {
+        ASSERT_TRUE(QDir(own.path()).mkpath(u"databases"_s));
+        ASSERT_TRUE(QFile::copy(profile->filePath(u"databases/"_s + downloaded + u".db"_s),
+                                own.filePath(u"databases/"_s + downloaded + u".db"_s)));
+    }
+    const QByteArray preferences
+        = R"({"format": 1, "values": {"locale": "en", "translations": [")" + first.toUtf8() + R"(", "not_here"]}})";
     const QString file = own.filePath(u"preferences.json"_s);
     {
         QFile out(file);
@@ -319,7 +327,11 @@ TEST_F(QuranCliTest, LeavesTheProfilesPreferencesAsTheyWere)
         const CliRun run = runCli(arguments, env);
         EXPECT_NE(run.exitCode, -1) << arguments.join(u' ') << run.err;
     }
-    EXPECT_EQ(runCli({u"verse"_s, u"1:1"_s}, env).exitCode, 0) << "runs beside the app";
+    const CliRun verse = runCli({u"verse"_s, u"1:1"_s, u"--json"_s}, env);
+    EXPECT_EQ(verse.exitCode, 0) << "runs beside the app: " << verse.err;
+    const QJsonArray translations = verse.json()[u"translations"_s].toArray();
+    ASSERT_EQ(translations.size(), 1) << "the profile's selection, without the missing work";
+    EXPECT_EQ(translations[0][u"fileName"_s].toString(), first);
     EXPECT_EQ(readAll(file), preferences);
     EXPECT_EQ(QDir(own.path()).entryList({u"preferences.json*"_s}, QDir::Files), QStringList {u"preferences.json"_s});
 }
