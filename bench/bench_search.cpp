@@ -280,8 +280,9 @@ BENCHMARK(BM_ReadFirstResultCard)->Unit(benchmark::kMillisecond);
 
 // Where a keystroke of the Arabic group spends its time on the database thread, one
 // part of the suggestions at a time: 0 the snippets of the three translations, 1 the
-// full-text matches of the Arabic text (phrase, then all words), 2 the LIKE scan of the
-// folded Arabic text that finds letters inside words, 3 the corpus's word, lemma and
+// full-text matches of the Arabic text (phrase, then all words), 2 the letters inside
+// longer words (a LIKE scan of the distinct folded words, then the verses holding the
+// words found), 3 the corpus's word, lemma and
 // root lookups. Mean and p95 per keystroke, in milliseconds.
 static void BM_SuggestionPartArabic(benchmark::State &state)
 {
@@ -315,8 +316,10 @@ static void BM_SuggestionPartArabic(benchmark::State &state)
                                   if (words.size() > 1)
                                       found += arabic->searchFolded(FtsQuery::allWords(folded, true), 8).size();
                               } else if (part == 2 && !words.isEmpty()) {
-                                  const QString pattern = u'%' + words.join(u' ') + u'%';
-                                  found += arabic->searchFoldedLike(pattern, 8).size();
+                                  const QString pattern = u'%' + words.join(QString()) + u'%';
+                                  const QStringList inside = arabic->searchFoldedWords(pattern, 16);
+                                  if (!inside.isEmpty())
+                                      found += arabic->searchFolded(FtsQuery::anyOf(inside), 8).size();
                               } else if (part == 3) {
                                   const QString text = typed.trimmed();
                                   found += corpus->arabicWordExists(text) + corpus->lemmaExists(text)
@@ -336,7 +339,8 @@ static void BM_SuggestionPartArabic(benchmark::State &state)
     state.counters["mean_ms"] = samples.empty() ? 0 : sum / double(samples.size());
     state.counters["p95_ms"] = percentile(samples, 0.95);
     state.counters["max_ms"] = samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
-    static const char *names[] = {"translation snippets", "arabic full-text", "arabic LIKE scan", "corpus lookups"};
+    static const char *names[]
+        = {"translation snippets", "arabic full-text", "arabic letters inside words", "corpus lookups"};
     state.SetLabel(names[part]);
 }
 BENCHMARK(BM_SuggestionPartArabic)->DenseRange(0, 3)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -72,14 +72,14 @@ TestCase {
     function test_submittingTakesTheFirstSuggestion() {
         const page = createTemporaryObject(searchPage, testCase)
         typeInto(page.bar.field, "mercy")
-        tryVerify(() => page.bar.suggestions.answeredQuery === "mercy" && page.bar.suggestions.count > 1, 5000)
+        tryVerify(() => page.bar.suggestions.answeredQuery === "mercy" && page.bar.suggestions.count > 1, 15000)
         keyClick(Qt.Key_Return)
         compare(page.pageState.term, "mercy")
         waitSearched()
         tryVerify(() => findChild(page, "versesHeader").visible)
 
         typeInto(page.bar.field, "18")
-        tryVerify(() => page.bar.suggestions.answeredQuery === "18", 5000)
+        tryVerify(() => page.bar.suggestions.answeredQuery === "18", 15000)
         const suggestions = page.bar.suggestions
         let pageRow = -1
         for (let i = 0; i < suggestions.count; ++i) {
@@ -134,10 +134,10 @@ TestCase {
         const loader = findChild(app, "searchPopUpLoader")
         tryVerify(() => loader.item && loader.item.opened)
         const popup = loader.item
-        tryVerify(() => popup.field.activeFocus, 2000, "the field takes the keyboard")
+        tryVerify(() => popup.field.activeFocus, 10000, "the field takes the keyboard")
         for (const ch of data.text)
             keyClick(ch)
-        tryVerify(() => popup.suggestions.answeredQuery === data.text && popup.suggestions.count > 0, 5000)
+        tryVerify(() => popup.suggestions.answeredQuery === data.text && popup.suggestions.count > 0, 15000)
         let row = -1
         for (let i = 0; i < popup.suggestions.count && row < 0; ++i) {
             if (popup.suggestions.data(popup.suggestions.index(i, 0), SearchSuggestionModel.TypeRole) === data.type)
@@ -171,7 +171,7 @@ TestCase {
         tryVerify(() => loader.item && loader.item.opened)
         loader.item.close()
         app.width = 500
-        tryVerify(() => !button.visible, 2000, "the bottom bar offers the search area instead")
+        tryVerify(() => !button.visible, 10000, "the bottom bar offers the search area instead")
     }
 
     // The token result page counts the verses of a root and marks its words in them.

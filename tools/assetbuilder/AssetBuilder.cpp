@@ -297,6 +297,16 @@ void AssetBuilder::buildArabic()
                 .insert();
         }
     }
+    // The distinct folded words: a reader's letters found inside longer words scan these
+    // ~15,000 short rows instead of every verse.
+    search.exec("CREATE TABLE words (word TEXT PRIMARY KEY) WITHOUT ROWID");
+    {
+        OutputDatabase::Statement insert(search, "INSERT OR IGNORE INTO words(word) VALUES (?)");
+        for (const QString &text : plain) {
+            for (const QString &word : ArabicNormalizer::fold(text).split(u' ', Qt::SkipEmptyParts))
+                insert.bind(1, word).insert();
+        }
+    }
     search.finish();
     produced(QStringLiteral("quran_ar.db"));
     report(QStringLiteral("quran_ar.db"),

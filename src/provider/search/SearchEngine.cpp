@@ -46,9 +46,9 @@ int suraIndexOfKey(const QString &key)
     return ok && index >= 0 && index < SuraList::kSuraCount ? index : -1;
 }
 
-// A LIKE pattern that finds the folded query inside longer words (the full-text match
-// only finds word beginnings). % and _ typed are literal. The folded column already
-// spells hamza, alef maqsura and ta marbuta one way, so no letter needs a wildcard.
+// A LIKE pattern that finds the folded letters inside longer words (the full-text match
+// only finds word beginnings). % and _ typed are literal. The folded words already spell
+// hamza, alef maqsura and ta marbuta one way, so no letter needs a wildcard.
 QString likePattern(const QString &folded)
 {
     QString pattern;
@@ -371,12 +371,23 @@ QFuture<QList<SearchSuggestions>> SearchEngine::getSearchSuggestions(const QStri
             }
         };
         const QStringList words = FtsQuery::words(folded);
-        if (!words.isEmpty()) {
+        const qsizetype letters = words.join(QString()).size();
+        // Letters found inside longer words: the distinct words holding them, then the
+        // verses holding those words (a scan of every verse costs too much per keystroke).
+        const auto addInfix = [&](const QString &part) {
+            const QStringList found = arabicText->searchFoldedWords(likePattern(part), kArabicSuggestionLimit * 2);
+            if (!found.isEmpty())
+                addVerses(arabicText->searchFolded(FtsQuery::anyOf(found), kArabicSuggestionLimit));
+        };
+        if (letters > 0 && letters <= 2) {
+            // One or two letters begin too many words for a prefix match to be cheap.
+            addInfix(words.join(QString()));
+        } else if (letters > 2) {
             addVerses(arabicText->searchFolded(FtsQuery::phrase(folded, true), kArabicSuggestionLimit));
             if (added < kArabicSuggestionLimit && words.size() > 1)
                 addVerses(arabicText->searchFolded(FtsQuery::allWords(folded, true), kArabicSuggestionLimit));
-            if (added < kArabicSuggestionLimit)
-                addVerses(arabicText->searchFoldedLike(likePattern(words.join(u' ')), kArabicSuggestionLimit));
+            if (added < kArabicSuggestionLimit && words.size() == 1)
+                addInfix(words.constFirst());
         }
         if (corpus) {
             // The corpus is an optional part of the content: without it the Arabic

@@ -35,9 +35,17 @@ QList<int> QuranRepository::searchFoldedIds(const QString &expression)
     return readIds(QStringLiteral("folded MATCH ?"), expression, 0);
 }
 
-QList<Verse> QuranRepository::searchFoldedLike(const QString &pattern, int limit)
+QStringList QuranRepository::searchFoldedWords(const QString &pattern, int limit)
 {
-    return readVerses(QStringLiteral("folded LIKE ? ESCAPE '\\' LIMIT %1").arg(std::max(1, limit)), pattern);
+    return query([&](SqliteDatabase &db) {
+        SqliteStatement statement = db.prepare(
+            QStringLiteral("SELECT word FROM words WHERE word LIKE ? ESCAPE '\\' LIMIT %1").arg(std::max(1, limit)));
+        statement.bind(1, pattern);
+        QStringList words;
+        while (statement.step())
+            words.append(statement.columnText(0));
+        return words;
+    });
 }
 
 QString QuranRepository::getSingleArabicWord(int sura, int ayah, int index)

@@ -2,6 +2,8 @@
 
 #include "repository/content/VerseRepository.h"
 
+#include <QStringList>
+
 // The Arabic text of one script: "quran.db" (Uthmani) or "quran_indo.db" (IndoPak).
 class QuranRepository : public VerseRepository
 {
@@ -22,9 +24,8 @@ public:
     // the verses matching a full-text expression, ascending, at most limit when limit > 0.
     [[nodiscard]] QList<Verse> searchFolded(const QString &expression, int limit = 0);
     [[nodiscard]] QList<int> searchFoldedIds(const QString &expression);
-    // Verses whose folded text is LIKE pattern (the caller escapes % and _ with a
-    // backslash where they are meant literally), ascending, at most limit.
-    [[nodiscard]] QList<Verse> searchFoldedLike(const QString &pattern, int limit);
+    // The folded words of the text (table "words") that are LIKE pattern, at most limit.
+    [[nodiscard]] QStringList searchFoldedWords(const QString &pattern, int limit);
     // Word index (from 1) of sura:ayah, the text split at single spaces. Throws
     // DatabaseError when the verse is not there or has no such word.
     [[nodiscard]] QString getSingleArabicWord(int sura, int ayah, int index);

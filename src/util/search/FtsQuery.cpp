@@ -51,3 +51,13 @@ QString FtsQuery::phrase(QStringView text, bool prefixLast)
         return {};
     return quoted(list.join(u' '), prefixLast);
 }
+
+QString FtsQuery::anyOf(const QStringList &list)
+{
+    QStringList tokens;
+    for (const QString &entry : list) {
+        for (const QString &word : words(entry))
+            tokens.append(quoted(word, false));
+    }
+    return tokens.join(QStringLiteral(" OR "));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // Turns what a reader typed into a full-text expression that means only "these words":
@@ -19,6 +20,8 @@ public:
     [[nodiscard]] static QString allWords(QStringView text, bool prefixLast = true);
     // The words as one phrase ("a b c*"): rows holding them in this order, side by side.
     [[nodiscard]] static QString phrase(QStringView text, bool prefixLast = true);
+    // Rows holding any of the words, each a whole word ("a" OR "b"). Empty for none.
+    [[nodiscard]] static QString anyOf(const QStringList &words);
     // The words of the text, split as above.
     [[nodiscard]] static QStringList words(QStringView text);
 };

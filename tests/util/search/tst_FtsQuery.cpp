@@ -30,4 +30,7 @@ TEST(FtsQuery, TypedTextBecomesQuotedWords)
         EXPECT_EQ(FtsQuery::phrase(typed).toStdString(), std::string(c.phrase)) << c.typed;
     }
     EXPECT_EQ(FtsQuery::allWords(u"mercy of", false).toStdString(), R"("mercy" "of")");
+    EXPECT_EQ(FtsQuery::anyOf({QStringLiteral("المستقيم"), QStringLiteral("a\"b")}).toStdString(),
+              R"("المستقيم" OR "a" OR "b")");
+    EXPECT_TRUE(FtsQuery::anyOf({}).isEmpty());
 }
