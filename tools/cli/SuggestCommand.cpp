@@ -41,7 +41,10 @@ int SuggestCommand::run(CliSession &session)
         session.output().json(out);
         return kOk;
     }
-    for (const SearchSuggestions &s : suggestions)
-        session.output().line(suggestionTypeName(s.type) + u'\t' + s.displayText);
+    for (const SearchSuggestions &s : suggestions) {
+        // An Arabic verse says where it is, as the search bar shows it.
+        const QString place = s.sura > 0 ? QStringLiteral("%1:%2\t").arg(s.sura).arg(s.ayah) : QString();
+        session.output().line(suggestionTypeName(s.type) + u'\t' + place + s.displayText);
+    }
     return kOk;
 }
