@@ -185,6 +185,34 @@ ApplicationWindow {
         source: "pages/search/SearchPopUp.qml"
     }
 
+    // The word sheet, made the first time a word is tapped.
+    Connections {
+        target: Routes
+        function onWordStudyRequested(sura: int, ayah: int, word: int, words: list<string>) {
+            if (DataProvider.forceUpdate)
+                return
+            corpusModal.active = true
+            const modal = corpusModal.item as CorpusModal
+            modal.openFor(sura, ayah, word, words)
+        }
+    }
+    Loader {
+        id: corpusModal
+        objectName: "corpusModalLoader"
+        active: false
+        source: "pages/wordstudy/CorpusModal.qml"
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+D"
+        enabled: !DataProvider.forceUpdate
+        onActivated: Routes.openNamed("DictionaryPage")
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+T"
+        enabled: !DataProvider.forceUpdate
+        onActivated: Routes.openNamed("QuranIndexPage")
+    }
+
     Shortcut {
         sequences: ["F1", "Ctrl+/"]
         onActivated: {

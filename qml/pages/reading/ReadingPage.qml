@@ -166,6 +166,7 @@ Item {
                 textScale: page.textScale
                 keyFocus: pane.keyFocused && pane.keyRow === entry.index
                 onOptionsRequested: page.optionsRequested(entry.index, entry.sura, entry.ayah)
+                onWordTapped: wordId => Routes.openWordStudy(entry.sura, entry.ayah, wordId, entry.words)
             }
         }
         // qmllint enable unqualified

@@ -102,6 +102,7 @@ Item {
                 textScale: results.textScale
                 keyFocus: pane.keyFocused && pane.keyRow === entry.index
                 onOptionsRequested: button => results.openOptions(entry.index, button)
+                onWordTapped: wordId => Routes.openWordStudy(entry.sura, entry.ayah, wordId, entry.words)
             }
         }
         // qmllint enable unqualified

@@ -28,6 +28,8 @@ Rectangle {
     readonly property alias optionsItem: more
 
     signal optionsRequested(Item button)
+    // A tap on an Arabic word (from 1): its word study.
+    signal wordTapped(int wordId)
 
     implicitHeight: content.implicitHeight + 16
     color: colors.background
@@ -86,6 +88,15 @@ Rectangle {
             searchText: card.searchText
             searchColor: card.colors.searchHighlight
             fillColor: card.color
+
+            TapHandler {
+                enabled: card.hasWords
+                onTapped: point => {
+                    const id = arabic.wordAt(point.position.x, point.position.y)
+                    if (id > 0)
+                        card.wordTapped(id)
+                }
+            }
         }
 
         Item {

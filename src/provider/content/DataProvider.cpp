@@ -17,6 +17,7 @@
 #include "repository/remote/ServerUtil.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranInfo.h"
+#include "util/wordstudy/WordAlignment.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -476,6 +477,51 @@ QFuture<QList<AyahWord>> DataProvider::getAyaWordIdsByRootOrLemma(const QString 
 {
     auto repo = m_corpusRepository;
     return m_worker->run([repo, text, sura, ayah] { return repo->getAyaWordIdsByRootOrLemma(text, sura, ayah); });
+}
+
+QFuture<QStringList> DataProvider::getOccurrenceWords(const QList<Corpus> &rows)
+{
+    auto quran = m_quranRepository;
+    auto corpus = m_corpusRepository;
+    return m_worker->run([quran, corpus, rows] {
+        QList<int> ids;
+        QSet<int> seen;
+        for (const Corpus &row : rows) {
+            const SuraAyah verse(row.surah, row.ayah);
+            if (verse.isValidSuraAyah() && !seen.contains(verse.toId())) {
+                seen.insert(verse.toId());
+                ids.append(verse.toId());
+            }
+        }
+        // One read of the verses, then each verse's corpus words only to line the two up.
+        QHash<int, WordAlignment> alignments;
+        QHash<int, QStringList> verseWords;
+        for (const Verse &verse : quran->getVersesByIds(ids)) {
+            const int id = SuraAyah(verse.sura, verse.ayah).toId();
+            const QStringList words = verse.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QStringList corpusWords;
+            for (const Corpus &word : corpus->getCorpus(verse.sura, verse.ayah)) {
+                QString joined;
+                for (int segment = 1; segment <= Corpus::kMaxSegments; ++segment)
+                    joined += word.ar(segment);
+                corpusWords.append(joined);
+            }
+            alignments.insert(id, WordAlignment(words, corpusWords));
+            verseWords.insert(id, words);
+        }
+        QStringList out;
+        out.reserve(rows.size());
+        for (const Corpus &row : rows) {
+            const SuraAyah verse(row.surah, row.ayah);
+            const int id = verse.isValidSuraAyah() ? verse.toId() : 0;
+            const QStringList words = verseWords.value(id);
+            QStringList parts;
+            for (int index : alignments.value(id).textIndexesOf(row.word - 1))
+                parts.append(words.value(index));
+            out.append(parts.join(QLatin1Char(' ')));
+        }
+        return out;
+    });
 }
 
 QuranScript DataProvider::changeQuranScriptDatabase(QuranScript script)

@@ -136,6 +136,10 @@ public:
     [[nodiscard]] QFuture<QList<UniqueLemma>> getUniqueLemmas(const QString &text, bool isRoot = true);
     [[nodiscard]] QFuture<QStringList> getRootsByLetter(const QString &letter);
     [[nodiscard]] QFuture<QList<AyahWord>> getAyaWordIdsByRootOrLemma(const QString &text, int sura, int ayah);
+    // The Arabic text of each corpus word (its surah, ayah and word) as the verse shows
+    // it, in the order given. Where the verse's text splits words otherwise than the
+    // corpus, the text words the corpus word falls in, joined by a space.
+    [[nodiscard]] QFuture<QStringList> getOccurrenceWords(const QList<Corpus> &rows);
 
     // --- state changes
     // Installs the script's page tables and opens its Arabic store; returns the script

@@ -41,6 +41,9 @@ const QList<KeyboardShortcuts::Entry> &KeyboardShortcuts::entries()
         {"shortcuts_reciters", {QStringLiteral("F5"), QStringLiteral("Ctrl+R")}, "shortcut_refresh_reciters"},
         {"shortcuts_search", {QStringLiteral("Up"), QStringLiteral("Down")}, "shortcut_search_suggestions"},
         {"shortcuts_search", {QStringLiteral("Return")}, "shortcut_search_choose"},
+        {"shortcuts_word_study", {QStringLiteral("Ctrl+Shift+D")}, "shortcut_dictionary"},
+        {"shortcuts_word_study", {QStringLiteral("Ctrl+Shift+T")}, "shortcut_topics"},
+        {"shortcuts_word_study", {QStringLiteral("Left"), QStringLiteral("Right")}, "shortcut_word_pages"},
     };
     return all;
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
@@ -57,11 +58,18 @@ public:
     Q_INVOKABLE void back();
     // The search dialog over whatever is on show (the frame opens it).
     Q_INVOKABLE void openSearch() { Q_EMIT searchRequested(); }
+    // The word sheet of a verse's word (from 1) over whatever is on show; words are the
+    // verse's words as the caller shows them.
+    Q_INVOKABLE void openWordStudy(int sura, int ayah, int word, const QStringList &words)
+    {
+        Q_EMIT wordStudyRequested(sura, ayah, word, words);
+    }
 
 Q_SIGNALS:
     void routeRequested(const QVariant &screen, const QVariantMap &properties, const QString &name);
     void backRequested();
     void searchRequested();
+    void wordStudyRequested(int sura, int ayah, int word, const QStringList &words);
     void screensChanged();
 
 private:

@@ -50,6 +50,24 @@ int ArabicWordLayout::lineCount() const
     return m_layout->lineCount();
 }
 
+QRectF ArabicWordLayout::rangeRect(int start, int length) const
+{
+    if (length <= 0 || start < 0 || start >= m_layout->text().size())
+        return {};
+    const QTextLine line = m_layout->lineForTextPosition(start);
+    if (!line.isValid())
+        return {};
+    const int to = std::min(start + length, line.textStart() + line.textLength());
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
+    for (int pos = start; pos <= to; ++pos) {
+        const qreal x = line.cursorToX(pos);
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    return {left, line.y(), right - left, line.height()};
+}
+
 void ArabicWordLayout::draw(QPainter *painter, const QPointF &position) const
 {
     m_layout->draw(painter, position);

@@ -31,6 +31,9 @@ public:
     // The line boxes, from the origin the text is drawn at.
     [[nodiscard]] QRectF boundingRect() const;
     [[nodiscard]] int lineCount() const;
+    // The box over the characters start..start+length on the line that holds start, from
+    // the origin the text is drawn at: where a tap lands on them. Empty for no characters.
+    [[nodiscard]] QRectF rangeRect(int start, int length) const;
 
     // Draws with the painter's pen as the base colour; the painter is left as it was.
     void draw(QPainter *painter, const QPointF &position) const;

@@ -14,6 +14,8 @@ public:
     // Drops every request in flight without starting one.
     void invalidate() { ++m_current; }
     [[nodiscard]] bool isCurrent(quint64 ticket) const { return ticket == m_current; }
+    // The newest ticket, for work that belongs to it without replacing it.
+    [[nodiscard]] quint64 current() const { return m_current; }
 
 private:
     quint64 m_current = 0;
