@@ -19,6 +19,7 @@ void ViewRoutes::declare(Routes &routes)
         {"area/search", "qrc:/Quran/Ui/pages/search/SearchPage.qml"},
         {"SearchPopUpDetailPage", "qrc:/Quran/Ui/pages/search/SearchPopUpDetailPage.qml"},
         {"SurahViewTokenResultPage", "qrc:/Quran/Ui/pages/search/SurahViewTokenResultPage.qml"},
+        {"QuranIndexPage", "qrc:/Quran/Ui/pages/wordstudy/QuranIndexPage.qml"},
         {"notificationDetails", "qrc:/Quran/Ui/pages/notifications/NotificationDetails.qml"},
         {"audioDownloadManager", "qrc:/Quran/Ui/pages/audio/AudioDownloadManagerPage.qml"},
     };
