@@ -24,6 +24,27 @@ QuranIndexModel::QuranIndexModel(QObject *parent)
     : QAbstractListModel(parent)
 { }
 
+// Out of line: the pointers need the complete types, which the header only names.
+DataProvider *QuranIndexModel::dataProvider() const
+{
+    return m_data;
+}
+
+Localization *QuranIndexModel::localization() const
+{
+    return m_localization;
+}
+
+Routes *QuranIndexModel::routes() const
+{
+    return m_routes;
+}
+
+AnalyticsManager *QuranIndexModel::analytics() const
+{
+    return m_analytics;
+}
+
 void QuranIndexModel::setDataProvider(DataProvider *provider)
 {
     if (m_data == provider)

@@ -63,13 +63,13 @@ public:
 
     explicit QuranIndexModel(QObject *parent = nullptr);
 
-    [[nodiscard]] DataProvider *dataProvider() const { return m_data; }
+    [[nodiscard]] DataProvider *dataProvider() const;
     void setDataProvider(DataProvider *provider);
-    [[nodiscard]] Localization *localization() const { return m_localization; }
+    [[nodiscard]] Localization *localization() const;
     void setLocalization(Localization *localization);
-    [[nodiscard]] Routes *routes() const { return m_routes; }
+    [[nodiscard]] Routes *routes() const;
     void setRoutes(Routes *routes);
-    [[nodiscard]] AnalyticsManager *analytics() const { return m_analytics; }
+    [[nodiscard]] AnalyticsManager *analytics() const;
     void setAnalytics(AnalyticsManager *analytics);
     [[nodiscard]] QString filter() const { return m_filter; }
     void setFilter(const QString &filter);
