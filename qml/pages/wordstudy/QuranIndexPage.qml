@@ -90,7 +90,8 @@ Page {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 height: field.activeFocus ? 2 : 1
-                color: page.colors.set3
+                // Not the white of set3, which vanishes on the light themes' white page.
+                color: page.colors.generalText
                 opacity: field.activeFocus ? 1 : 0.7
             }
         }
@@ -152,9 +153,12 @@ Page {
             Accessible.name: name
             onClicked: page.openRow(index)
 
+            // The row Up and Down reached gets a ring, not a fill: a fill of the highlight
+            // colour would hide the marks in its name.
             background: Rectangle {
-                color: row.ListView.isCurrentItem ? page.colors.cellOnHighlight
-                                                  : row.hovered ? page.colors.hoverTint : "transparent"
+                color: row.hovered ? page.colors.hoverTint : "transparent"
+                border.width: row.ListView.isCurrentItem ? 2 : 0
+                border.color: page.colors.generalText
                 Rectangle {
                     anchors.left: parent.left
                     anchors.right: parent.right
