@@ -49,6 +49,9 @@ Page {
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("menu_quran_index")
+            // Set, not left to the text's own direction, so that a right-to-left interface
+            // mirrors it to the start side with everything else.
+            horizontalAlignment: Text.AlignLeft
             color: "white"
             elide: Text.ElideRight
             font.pixelSize: 18 * page.textScale
@@ -77,6 +80,7 @@ Page {
         anchors.topMargin: 10
         focus: true
         placeholderText: qsTr("filter_hint")
+        horizontalAlignment: TextInput.AlignLeft
         placeholderTextColor: Qt.rgba(page.colors.generalText.r, page.colors.generalText.g,
                                       page.colors.generalText.b, 0.7)
         color: page.colors.generalText
@@ -181,6 +185,7 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.highlighted
                     textFormat: Text.RichText
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     color: page.colors.generalText
                     font.pixelSize: 22 * page.textScale
