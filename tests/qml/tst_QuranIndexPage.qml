@@ -96,5 +96,19 @@ TestCase {
         compare(token.tokenState.error, "")
         compare(token.tokenState.count, expected, "every verse of the subject")
         tryVerify(() => token.results.list.count > 0, 10000)
+
+        // Back on the list, Tab leads from the field into it: one stop, rows by the arrows.
+        Routes.back()
+        tryCompare(app.stack, "depth", 2)
+        tryCompare(app.stack, "busy", false)
+        page.field.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => page.list.activeFocus)
+        page.list.currentIndex = -1
+        keyClick(Qt.Key_Down)
+        compare(page.list.currentIndex, 0)
+        keyClick(Qt.Key_Enter)
+        tryCompare(app.stack, "depth", 3)
+        compare(app.stack.currentItem.text, row.name)
     }
 }

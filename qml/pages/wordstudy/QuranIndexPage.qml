@@ -130,6 +130,8 @@ Page {
         clip: true
         model: topics
         currentIndex: -1
+        // One Tab stop after the field; Up and Down move inside it.
+        activeFocusOnTab: true
         keyNavigationEnabled: true
         boundsBehavior: Flickable.StopAtBounds
         onCurrentIndexChanged: if (currentIndex >= 0)
