@@ -122,7 +122,7 @@ void waitAnswered(QuranIndexModel &model)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// What the list asks of the rows it shows after a reset.
+// What the list asks of the rows it shows once the rows are replaced.
 void readScreenful(const QuranIndexModel &model)
 {
     const int rows = std::min(model.rowCount(), 20);
@@ -186,7 +186,7 @@ static void BM_TopicModelPerKeystroke(benchmark::State &state)
 BENCHMARK(BM_TopicModelPerKeystroke)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The model taking the whole index at once (the blank filter, or backspacing to it): the
-// reset on the UI thread and the roles of the first screenful, without the store's part.
+// rows replaced on the UI thread and the roles of the first screenful, without the store's part.
 static void BM_TopicModelResetFullList(benchmark::State &state)
 {
     TopicsSetup *s = setup(state);

@@ -168,12 +168,23 @@ void QuranIndexModel::reload()
 
 void QuranIndexModel::setAnswer(const QList<QuranIndex> &rows, const QString &filter, const QString &error)
 {
-    beginResetModel();
-    m_rows = rows;
+    // Every row goes and the answer's rows come, rather than a reset: on a reset Qt 6.4's
+    // ListView asks its delegate model to cancel a row it is still making from the old
+    // rows, which the reset has already taken away ("DelegateModel::cancel: index out
+    // range" while someone types fast); removed rows it handles.
+    if (!m_rows.isEmpty()) {
+        beginRemoveRows({}, 0, int(m_rows.size()) - 1);
+        m_rows.clear();
+        endRemoveRows();
+    }
     m_answeredFilter = filter;
     m_error = error;
     m_answered = true;
-    endResetModel();
+    if (!rows.isEmpty()) {
+        beginInsertRows({}, 0, int(rows.size()) - 1);
+        m_rows = rows;
+        endInsertRows();
+    }
     setLoading(false);
     Q_EMIT answerChanged();
 }

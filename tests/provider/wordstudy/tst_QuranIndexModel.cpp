@@ -141,11 +141,13 @@ TEST_F(TopicsModel, TheNewestRequestWinsWhateverOrderAnswersComeIn)
     EXPECT_EQ(names(model), (QStringList {QStringLiteral("Prayer"), QStringLiteral("Night Prayer")}));
 
     // The older ones land late, an answer and a failure: neither replaces the list.
-    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy answers(&model, &QuranIndexModel::answerChanged);
+    QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
     loader.answer(1, {subject(3, "Patience", "2:45")});
     loader.fail(0, QStringLiteral("disk I/O error"));
     settle();
-    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(answers.count(), 0);
+    EXPECT_EQ(removals.count(), 0);
     EXPECT_EQ(model.count(), 2);
     EXPECT_TRUE(model.error().isEmpty());
     EXPECT_FALSE(model.loading());
