@@ -21,6 +21,7 @@ void ViewRoutes::declare(Routes &routes)
         {"SurahViewTokenResultPage", "qrc:/Quran/Ui/pages/search/SurahViewTokenResultPage.qml"},
         {"CorpusDetailPage", "qrc:/Quran/Ui/pages/wordstudy/CorpusDetailPage.qml"},
         {"DictionaryPage", "qrc:/Quran/Ui/pages/wordstudy/DictionaryPage.qml"},
+        {"QuranIndexPage", "qrc:/Quran/Ui/pages/wordstudy/QuranIndexPage.qml"},
         {"notificationDetails", "qrc:/Quran/Ui/pages/notifications/NotificationDetails.qml"},
         {"audioDownloadManager", "qrc:/Quran/Ui/pages/audio/AudioDownloadManagerPage.qml"},
     };

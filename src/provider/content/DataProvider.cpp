@@ -9,6 +9,7 @@
 #include "provider/settings/UserDataProvider.h"
 #include "repository/announcement/AnnouncementRepository.h"
 #include "repository/content/CorpusRepository.h"
+#include "repository/content/QuranIndexRepository.h"
 #include "repository/content/QuranRepository.h"
 #include "repository/content/TranslationRepository.h"
 #include "repository/content/WordRepository.h"
@@ -55,6 +56,7 @@ DataProvider::DataProvider(PreferenceStore *prefs, DbWorker *worker, const Store
     , m_catalogue(catalogue ? catalogue : m_ownCatalogue.get())
     , m_search(new SearchEngine(this, this))
     , m_corpusRepository(std::make_shared<CorpusRepository>(stores))
+    , m_quranIndexRepository(std::make_shared<QuranIndexRepository>(stores))
 {
     connect(m_catalogue, &TranslationCatalogue::selectionChanged, this, [this] {
         // The first selection arrives while loading, before openStores makes every store.
@@ -165,6 +167,7 @@ void DataProvider::openStores()
         m_prefs->getString(kWbwKey).value_or(QString::fromLatin1(WordRepository::kDefault)));
     m_arabicSearchRepository = std::make_shared<QuranRepository>(m_stores, QStringLiteral("quran_ar.db"));
     m_corpusRepository = std::make_shared<CorpusRepository>(m_stores);
+    m_quranIndexRepository = std::make_shared<QuranIndexRepository>(m_stores);
     makeTranslationRepositories();
 
     // 11: open (and on a first start copy) the Arabic text before the first screen needs it.
@@ -522,6 +525,12 @@ QFuture<QStringList> DataProvider::getOccurrenceWords(const QList<Corpus> &rows)
         }
         return out;
     });
+}
+
+QFuture<QList<QuranIndex>> DataProvider::getAll(const QString &filter)
+{
+    auto repo = m_quranIndexRepository;
+    return m_worker->run([repo, filter] { return repo->getAll(filter); });
 }
 
 QuranScript DataProvider::changeQuranScriptDatabase(QuranScript script)

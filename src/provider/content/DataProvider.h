@@ -5,6 +5,7 @@
 #include "model/AyahWord.h"
 #include "model/Corpus.h"
 #include "model/CorpusContentType.h"
+#include "model/QuranIndex.h"
 #include "model/QuranScript.h"
 #include "model/ReadingContent.h"
 #include "model/SearchSuggestions.h"
@@ -33,6 +34,7 @@ class CorpusRepository;
 class DbWorker;
 class PreferenceStore;
 class QuranData;
+class QuranIndexRepository;
 class QuranRepository;
 class SearchEngine;
 class ServerUtil;
@@ -141,6 +143,11 @@ public:
     // corpus, the text words the corpus word falls in, joined by a space.
     [[nodiscard]] QFuture<QStringList> getOccurrenceWords(const QList<Corpus> &rows);
 
+    // --- the topic index
+    // The subjects whose name contains filter (every subject for a blank one), by name;
+    // see QuranIndexRepository::getAll.
+    [[nodiscard]] QFuture<QList<QuranIndex>> getAll(const QString &filter);
+
     // --- state changes
     // Installs the script's page tables and opens its Arabic store; returns the script
     // now in force (IndoPak falls back to Uthmani when it is not installed).
@@ -241,6 +248,7 @@ private:
     bool m_searchPrepared = false;
     bool m_searchPrepareQueued = false;
     std::shared_ptr<CorpusRepository> m_corpusRepository;
+    std::shared_ptr<QuranIndexRepository> m_quranIndexRepository;
     QList<std::shared_ptr<TranslationRepository>> m_translationRepositories;
     QString m_error;
     bool m_loaded = false;
