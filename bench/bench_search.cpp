@@ -97,19 +97,7 @@ public:
     [[nodiscard]] DataProvider &data() const { return *m_data; }
 
     // Runs a full search and returns once its store part answered.
-    void searchAndWait(const QString &query) const
-    {
-        SearchEngine &search = *m_data->search();
-        search.searchQueryInAllPlaces(query);
-        if (!search.searching())
-            return;
-        QEventLoop loop;
-        QObject::connect(&search, &SearchEngine::changed, &loop, [&loop, &search] {
-            if (!search.searching())
-                loop.quit();
-        });
-        loop.exec();
-    }
+    void searchAndWait(const QString &query) const { m_data->search()->searchAndWait(query); }
 
 private:
     void waitLoaded()

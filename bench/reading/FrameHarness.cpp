@@ -189,3 +189,24 @@ ReadingSession::ReadingSession(const Options &options)
 }
 
 ReadingSession::~ReadingSession() = default;
+
+Shown measureFirstFrame(QQuickWindow *window, const std::function<void()> &start, const std::function<bool()> &shown)
+{
+    StallWatch stalls;
+    QElapsedTimer clock;
+    bool seen = false;
+    double firstFrame = 0;
+    auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (!seen && shown()) {
+            seen = true;
+            firstFrame = double(clock.nsecsElapsed()) / 1e6;
+        }
+    });
+    stalls.start();
+    clock.start();
+    start();
+    waitUntil([&] { return seen; }, 30000);
+    waitUntil([] { return false; }, 300);
+    QObject::disconnect(connection);
+    return {firstFrame, stalls.stopMs()};
+}

@@ -33,6 +33,14 @@ void printSpread(const char *what, const std::vector<double> &values, double ove
 // between frames (from the first tick on) and the longest UI-thread stall.
 void measureAutoScroll(QQuickWindow *window, ScrollProvider &scroll, std::initializer_list<int> speeds, int runMs);
 
+struct Shown {
+    double firstFrameMs = 0;
+    double longestStallMs = 0;
+};
+// Runs start, then waits for the first swapped frame on which shown() holds: the time
+// to it and the longest UI-thread stall meanwhile (and for a short settle after).
+Shown measureFirstFrame(QQuickWindow *window, const std::function<void()> &start, const std::function<bool()> &shown);
+
 // Measures the longest time the UI thread did not get back to its event loop.
 class StallWatch : public QObject
 {

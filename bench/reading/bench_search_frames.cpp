@@ -79,33 +79,6 @@ ApplicationWindow {
 }
 )";
 
-struct Shown {
-    double firstFrameMs = 0;
-    double longestStallMs = 0;
-};
-
-// Runs start, then waits for the first swapped frame on which shown() holds.
-Shown measure(QQuickWindow *window, const std::function<void()> &start, const std::function<bool()> &shown)
-{
-    StallWatch stalls;
-    QElapsedTimer clock;
-    bool seen = false;
-    double firstFrame = 0;
-    auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (!seen && shown()) {
-            seen = true;
-            firstFrame = double(clock.nsecsElapsed()) / 1e6;
-        }
-    });
-    stalls.start();
-    clock.start();
-    start();
-    waitUntil([&] { return seen; }, 30000);
-    waitUntil([] { return false; }, 500);
-    QObject::disconnect(connection);
-    return {firstFrame, stalls.stopMs()};
-}
-
 bool call(QObject *root, const char *method)
 {
     QVariant value;
@@ -160,11 +133,11 @@ int main(int argc, char *argv[])
 
     const auto search = [&] { QMetaObject::invokeMethod(root, "search", Q_ARG(QVariant, query)); };
     const auto shown = [&] { return call(root, "resultList"); };
-    const Shown cold = measure(window, search, shown);
+    const Shown cold = measureFirstFrame(window, search, shown);
     const int found = data.search()->verseCount();
     data.clearSearch();
     waitUntil([] { return false; }, 300);
-    const Shown warm = measure(window, search, shown);
+    const Shown warm = measureFirstFrame(window, search, shown);
     std::printf("full search (cold): %d verses, first card %.1f ms after the request, longest UI-thread stall %.1f "
                 "ms\n",
                 found, cold.firstFrameMs, cold.longestStallMs);
@@ -208,7 +181,7 @@ int main(int argc, char *argv[])
     bool first = true;
     for (const auto &token : tokens) {
         const QString text = QString::fromUtf16(token.text);
-        const Shown opened = measure(
+        const Shown opened = measureFirstFrame(
             window,
             [&] {
                 QMetaObject::invokeMethod(root, "openToken", Q_ARG(QVariant, text),

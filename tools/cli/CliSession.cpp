@@ -134,16 +134,7 @@ QList<Translations> CliSession::selectedEntries() const
 
 void CliSession::searchAndWait(const QString &query)
 {
-    SearchEngine &search = *m_data->search();
-    search.searchQueryInAllPlaces(query);
-    if (!search.searching())
-        return;
-    QEventLoop loop;
-    QObject::connect(&search, &SearchEngine::changed, &loop, [&loop, &search] {
-        if (!search.searching())
-            loop.quit();
-    });
-    loop.exec();
+    m_data->search()->searchAndWait(query);
 }
 
 int CliSession::readVerses(const QList<int> &verseIds, ReadingContent *content)

@@ -72,7 +72,8 @@ FocusScope {
         anchors.top: card.bottom
         anchors.topMargin: 4
         anchors.bottom: parent.bottom
-        width: parent.width
+        x: 16
+        width: parent.width - 32
         visible: analysis.total > 0
         focus: true
         analysis: analysis

@@ -61,11 +61,13 @@ Drawer {
         open()
     }
 
-    // A search or the detail page opens over the sheet's caller.
+    // A search or the detail page opens over the sheet's caller. The sheet closes once the
+    // tap that asked for it is over: closed during the release, a drawer can take the
+    // release for the end of a drag and settle open again.
     Connections {
         target: Routes
         function onRouteRequested() {
-            sheet.close()
+            Qt.callLater(sheet.close) // qmllint disable type
         }
     }
 

@@ -575,6 +575,22 @@ void DataProvider::clearSearch()
     m_search->clearSearch();
 }
 
+void DataProvider::prepareWordStudy()
+{
+    if (m_wordStudyPrepared || m_searchPrepared)
+        return;
+    if (!m_loaded || !m_corpusRepository) {
+        // The stores are made as loading ends.
+        if (!m_wordStudyPrepareQueued)
+            connect(this, &DataProvider::loadFinished, this, &DataProvider::prepareWordStudy, Qt::SingleShotConnection);
+        m_wordStudyPrepareQueued = true;
+        return;
+    }
+    m_wordStudyPrepared = true;
+    // A store that cannot open says so when it is used; here it only goes unopened.
+    m_worker->run([corpus = m_corpusRepository] { (void)corpus->database(); });
+}
+
 void DataProvider::prepareSearch()
 {
     if (m_searchPrepared)

@@ -197,6 +197,9 @@ public:
     // translations) on the worker, once per run, so the first keystroke does not wait for
     // the opens and their checks. The search screens call it as they appear.
     void prepareSearch();
+    // Opens the corpus store on the worker, once per run, so that the first tapped word
+    // does not wait for its open and check. Verse cards with words call it as they appear.
+    void prepareWordStudy();
     [[nodiscard]] QFuture<QList<SearchSuggestions>> getSearchSuggestions(const QString &query);
     // The stores the search reads, for jobs on the worker.
     [[nodiscard]] DbWorker *worker() const { return m_worker; }
@@ -247,6 +250,8 @@ private:
     SearchEngine *m_search = nullptr;
     bool m_searchPrepared = false;
     bool m_searchPrepareQueued = false;
+    bool m_wordStudyPrepared = false;
+    bool m_wordStudyPrepareQueued = false;
     std::shared_ptr<CorpusRepository> m_corpusRepository;
     std::shared_ptr<QuranIndexRepository> m_quranIndexRepository;
     QList<std::shared_ptr<TranslationRepository>> m_translationRepositories;

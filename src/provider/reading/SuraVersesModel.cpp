@@ -154,6 +154,8 @@ void SuraVersesModel::setDataProvider(DataProvider *provider)
         connect(m_data, &DataProvider::dataChanged, this, &SuraVersesModel::reload);
         // Another view asked the stores to be opened again after a failure.
         connect(m_data, &DataProvider::reloadRequested, this, &SuraVersesModel::reload);
+        // A tap on a word of these cards opens the word study, which reads the corpus.
+        m_data->prepareWordStudy();
     }
     Q_EMIT dataProviderChanged();
     reload();

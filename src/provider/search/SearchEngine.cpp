@@ -15,6 +15,7 @@
 #include "util/search/FtsQuery.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSet>
 
 #include <algorithm>
@@ -149,11 +150,10 @@ const QList<SearchEngine::SuraName> &SearchEngine::suraNames()
     return m_suraNames;
 }
 
-QList<int> SearchEngine::searchSuraNames(const QString &query)
+QList<int> SearchEngine::suraTitlesMatching(const QString &query)
 {
+    // The Arabic titles as written, or as typed without marks and hamza seats.
     QList<int> out;
-    if (query.trimmed().isEmpty())
-        return out;
     const bool arabic = ArabicUtils::containArabic(query);
     const QString folded = arabic ? ArabicNormalizer::fold(query) : QString();
     for (const Sura &sura : SuraList::list) {
@@ -161,11 +161,32 @@ QList<int> SearchEngine::searchSuraNames(const QString &query)
         if (title.contains(query) || (arabic && !folded.isEmpty() && ArabicNormalizer::fold(title).contains(folded)))
             out.append(sura.number);
     }
+    return out;
+}
+
+QList<int> SearchEngine::searchSuraNames(const QString &query)
+{
+    if (query.trimmed().isEmpty())
+        return {};
+    QList<int> out = suraTitlesMatching(query);
     for (const SuraName &entry : suraNames()) {
         if (!out.contains(entry.sura) && containsIgnoreCase(entry.name, query))
             out.append(entry.sura);
     }
     return out;
+}
+
+void SearchEngine::searchAndWait(const QString &query)
+{
+    searchQueryInAllPlaces(query);
+    if (!m_searching)
+        return;
+    QEventLoop loop;
+    connect(this, &SearchEngine::changed, &loop, [this, &loop] {
+        if (!m_searching)
+            loop.quit();
+    });
+    loop.exec();
 }
 
 void SearchEngine::appendKind(CorpusContentType kind)
@@ -312,12 +333,7 @@ QFuture<QList<SearchSuggestions>> SearchEngine::getSearchSuggestions(const QStri
 
     // The Arabic titles, first by number, then by the name the reader knows them by.
     const QString folded = arabic ? ArabicNormalizer::fold(q) : QString();
-    QList<int> titled;
-    for (const Sura &sura : SuraList::list) {
-        const QString title = sura.title();
-        if (title.contains(q) || (arabic && !folded.isEmpty() && ArabicNormalizer::fold(title).contains(folded)))
-            titled.append(sura.number);
-    }
+    const QList<int> titled = suraTitlesMatching(q);
     for (int sura : titled)
         addUnique({QString::number(sura), SuggestionType::Sura,
                    InterfaceText::get("search_sura_number", {{QLatin1String("number"), QString::number(sura)}})});

@@ -71,6 +71,9 @@ public:
 
     // Starts a full search and returns at once; the results arrive through the state.
     Q_INVOKABLE void searchQueryInAllPlaces(const QString &query);
+    // Searches and returns once the search has ended, running the event loop meanwhile:
+    // for callers without views (the command line, benchmarks), never from a view.
+    void searchAndWait(const QString &query);
     // Empties the sura and verse results; the kinds stay until the next search.
     Q_INVOKABLE void clearSearch();
     // What the query could mean, in the order the search bar shows it. Fails (with the
@@ -82,6 +85,8 @@ public:
     // The suras whose Arabic title or localised name holds the query, in sura order of
     // the titles, then of the names; each sura once.
     [[nodiscard]] QList<int> searchSuraNames(const QString &query);
+    // The suras whose Arabic title holds the query, as written or folded, in sura order.
+    [[nodiscard]] static QList<int> suraTitlesMatching(const QString &query);
 
 Q_SIGNALS:
     void changed();

@@ -128,28 +128,19 @@ void TokenResultState::reload()
     const CorpusContentType kind = m_kind;
     // The verses first, so the first cards show; the words to mark follow in a job of
     // their own (a frequent root has thousands).
-    m_data->worker()
-        ->run([corpus, text, kind, given, useGiven] {
-            if (useGiven)
-                return given;
-            QList<Corpus> rows;
-            if (kind == CorpusContentType::Word)
-                rows = corpus->getByArabicWord(text);
-            else if (kind == CorpusContentType::Lemma)
-                rows = corpus->getByLemma(text);
-            else if (kind == CorpusContentType::Root)
-                rows = corpus->getByRoot(text);
-            QList<int> ids;
-            QSet<int> seen;
-            for (const Corpus &row : rows) {
-                const int id = SuraAyah(std::max(row.surah, 1), std::max(row.ayah, 1)).toId();
-                if (!seen.contains(id)) {
-                    seen.insert(id);
-                    ids.append(id);
-                }
+    const auto verseIds = [](const QList<Corpus> &rows) {
+        QList<int> ids;
+        QSet<int> seen;
+        for (const Corpus &row : rows) {
+            const int id = SuraAyah(std::max(row.surah, 1), std::max(row.ayah, 1)).toId();
+            if (!seen.contains(id)) {
+                seen.insert(id);
+                ids.append(id);
             }
-            return ids;
-        })
+        }
+        return ids;
+    };
+    (useGiven ? QtFuture::makeReadyFuture(given) : m_data->getCorpusData(text, kind).then(verseIds))
         .then(this,
               [this, ticket](const QList<int> &ids) {
                   if (!m_request.isCurrent(ticket))

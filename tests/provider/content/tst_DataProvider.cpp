@@ -6,6 +6,7 @@
 #include "support/BuiltTables.h"
 #include "support/StoreTestSupport.h"
 #include "support/TempProfile.h"
+#include "support/WaitFor.h"
 #include "util/quran/QuranData.h"
 
 #include <QCoreApplication>
@@ -17,15 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-template<class T> T await(QFuture<T> future)
-{
-    QDeadlineTimer deadline(20000);
-    while (!future.isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(future.isFinished());
-    return future.result();
-}
-
 class DataProviderTest : public ::testing::Test
 {
 protected:

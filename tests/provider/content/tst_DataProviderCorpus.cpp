@@ -9,6 +9,7 @@
 #include "support/PrintQString.h"
 #include "support/StoreTestSupport.h"
 #include "support/TempProfile.h"
+#include "support/WaitFor.h"
 #include "util/quran/QuranData.h"
 
 #include <QCoreApplication>
@@ -19,15 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-template<class T> T await(QFuture<T> future)
-{
-    QDeadlineTimer deadline(20000);
-    while (!future.isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(future.isFinished());
-    return future.result();
-}
-
 // What the future failed with; empty when it did not fail.
 template<class T> QString failureOf(QFuture<T> future)
 {

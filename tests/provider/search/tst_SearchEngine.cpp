@@ -6,8 +6,8 @@
 #include "provider/content/TranslationCatalogue.h"
 #include "provider/search/SearchEngine.h"
 #include "repository/db/DbWorker.h"
-#include "support/BuiltAssets.h"
 #include "support/BuiltTables.h"
+#include "support/ContentFixture.h"
 #include "support/PrintQString.h"
 #include "support/TempProfile.h"
 #include "util/quran/QuranData.h"
@@ -19,15 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template<class T> T await(QFuture<T> future)
-{
-    QDeadlineTimer deadline(20000);
-    while (!future.isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(future.isFinished());
-    return future.result();
-}
 
 void waitIdle(SearchEngine &search)
 {
@@ -64,56 +55,11 @@ QList<int> arabicVerses(const QList<SearchSuggestions> &list)
     return out;
 }
 
-class SearchEngineTest : public ::testing::Test
+class SearchEngineTest : public ContentFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QFile::exists(builtAssetPath(QStringLiteral("quran_ar.db"))))
-            return;
-        profile = std::make_unique<TempProfile>();
-        layout = std::make_unique<QuranData>(builtTables());
-        prefs = std::make_unique<PreferenceStore>(profile->filePath(QStringLiteral("preferences.json")));
-        l10n = std::make_unique<Localization>(builtAssetPath(QStringLiteral("l10n")), prefs.get());
-        l10n->start(QStringLiteral("en_US"));
-        translator = std::make_unique<ArbTranslator>(l10n.get());
-        QCoreApplication::installTranslator(translator.get());
-        worker = std::make_unique<DbWorker>();
-        data = std::make_unique<DataProvider>(prefs.get(), worker.get(), profile->stores(), layout.get());
-        QDeadlineTimer deadline(20000);
-        while (!data->loaded() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    static void TearDownTestSuite()
-    {
-        data.reset();
-        worker.reset();
-        if (translator)
-            QCoreApplication::removeTranslator(translator.get());
-        translator.reset();
-        l10n.reset();
-        prefs.reset();
-        layout.reset();
-        profile.reset();
-    }
-    void SetUp() override
-    {
-        if (!data)
-            GTEST_SKIP() << "shipped databases are not built";
-        ASSERT_TRUE(data->loaded());
-        ASSERT_TRUE(data->error().isEmpty());
-    }
-
     static QList<SearchSuggestions> suggest(const QString &query) { return await(data->getSearchSuggestions(query)); }
     static SearchEngine &search() { return *data->search(); }
-
-    static inline std::unique_ptr<TempProfile> profile;
-    static inline std::unique_ptr<QuranData> layout;
-    static inline std::unique_ptr<PreferenceStore> prefs;
-    static inline std::unique_ptr<Localization> l10n;
-    static inline std::unique_ptr<ArbTranslator> translator;
-    static inline std::unique_ptr<DbWorker> worker;
-    static inline std::unique_ptr<DataProvider> data;
 };
 
 } // namespace
