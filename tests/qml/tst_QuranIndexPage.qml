@@ -51,12 +51,15 @@ TestCase {
         tryVerify(() => !topics.loading && topics.filter === "pray" && topics.count < 100, 10000)
         verify(topics.count > 0)
         const list = page.list
-        tryVerify(() => list.itemAtIndex(0) !== null)
+        // The list lays the new rows out on its next polish; until then its first item is
+        // the row the previous answer had there.
+        waitForRendering(list)
+        tryVerify(() => list.itemAtIndex(0) !== null && /pray/i.test(list.itemAtIndex(0).name), 5000,
+                  list.itemAtIndex(0) ? list.itemAtIndex(0).name : "no row")
         const first = list.itemAtIndex(0)
         const name = findChild(first, "topicName")
         verify(name.text.indexOf("<span style=\"background-color: " + ThemeProvider.colors.cellOnHighlight) >= 0,
                name.text)
-        verify(/pray/i.test(first.name), first.name)
         verify(Number(findChild(first, "topicVerseCount").text) > 0)
         compare(findChild(page, "topicProblem").visible, false)
 

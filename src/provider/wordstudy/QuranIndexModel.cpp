@@ -121,7 +121,10 @@ QString QuranIndexModel::emptyText() const
 // follows them both, and a burst of keystrokes within one turn of the event loop asks once.
 void QuranIndexModel::scheduleReload()
 {
-    // Loading from the keystroke on, so nobody takes the last answer for this filter's.
+    // Loading from the keystroke on, so nobody takes the last answer for this filter's;
+    // and an answer still in flight is for an older filter, even though the request for
+    // this one goes out only on the next turn of the event loop.
+    m_request.invalidate();
     if (m_loader || m_data)
         setLoading(true);
     if (m_reloadPending)

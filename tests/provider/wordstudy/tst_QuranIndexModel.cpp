@@ -151,6 +151,22 @@ TEST_F(TopicsModel, TheNewestRequestWinsWhateverOrderAnswersComeIn)
     EXPECT_EQ(model.count(), 2);
     EXPECT_TRUE(model.error().isEmpty());
     EXPECT_FALSE(model.loading());
+
+    // The answer to the newest request sent is on its way when the next key comes, before
+    // the request for that key has gone out: it is not the answer to what is typed now.
+    model.setFilter(QStringLiteral("pra"));
+    model.setFilter(QStringLiteral("pr"));
+    settle();
+    model.setFilter(QStringLiteral("pray"));
+    loader.answer(3, {subject(4, "Dispraised Morals", "2:206")});
+    settle();
+    ASSERT_EQ(loader.filters.size(), 5);
+    EXPECT_EQ(names(model), (QStringList {QStringLiteral("Prayer"), QStringLiteral("Night Prayer")}));
+    EXPECT_TRUE(model.loading());
+    loader.answer(4, {subject(1, "Prayer", "2:3")});
+    settle();
+    EXPECT_EQ(names(model), QStringList {QStringLiteral("Prayer")});
+    EXPECT_FALSE(model.loading());
 }
 
 TEST_F(TopicsModel, AFailedStoreSaysWhyInsteadOfAnEmptyList)
