@@ -79,6 +79,21 @@ TestCase {
         compare(sheet.wordsState.currentIndex, data.index)
         compare(findChild(sheet, "title").text, data.title)
         tryCompare(sheet.pager, "currentIndex", data.index)
+        tryVerify(() => showsCurrent(sheet.pager))
+        // A window made narrower and wider again keeps the word on show.
+        app.width = 700
+        wait(50)
+        app.width = 1000
+        tryVerify(() => showsCurrent(sheet.pager))
+        compare(sheet.wordsState.currentIndex, data.index)
+        compare(sheet.pager.currentIndex, data.index)
+        // A swipe to the right brings in the next word, from the left.
+        const pager = sheet.pager
+        mouseDrag(pager, pager.width * 0.2, pager.height / 2, pager.width * 0.6, 0)
+        tryCompare(sheet.wordsState, "currentIndex", data.index + 1)
+        tryVerify(() => showsCurrent(pager))
+        compare(findChild(sheet, "title").text, data.title.replace(/\d+$/, String(data.index + 2)))
+        keyClick(Qt.Key_Right)
         // Arabic runs right to left: Left is the next word, Right the one before.
         keyClick(Qt.Key_Left)
         compare(sheet.wordsState.currentIndex, data.index + 1)
@@ -87,6 +102,59 @@ TestCase {
         compare(sheet.wordsState.currentIndex, Math.max(0, data.index - 1))
         keyClick(Qt.Key_Escape)
         tryCompare(sheet, "opened", false)
+    }
+
+    // Whether the pager shows its current page, not only names it.
+    function showsCurrent(pager: Item): bool {
+        const item = pager.currentItem
+        return item !== null && !pager.moving && Math.abs(item.mapToItem(pager, 0, 0).x) < 1
+    }
+
+    // The current page's word card, once the pager has settled on it.
+    function currentCard(sheet, index) {
+        tryVerify(() => sheet.pager.currentIndex === index && showsCurrent(sheet.pager))
+        const word = findChild(sheet.pager.currentItem, "segmentedWord")
+        tryVerify(() => word.width > 0)
+        return word.parent
+    }
+
+    // The tags the table once left blank name themselves in their own colours, and the
+    // elided yā' at a word's end has its label though no letters to colour or to search.
+    function test_sheetNamesEveryPartOfTheWord_data() {
+        return [
+            { tag: "adjective", sura: 1, ayah: 254, word: 7, labels: ["Adjective", "Determiner"],
+              colors: ["#c02681", "#575757"], elided: -1 },
+            { tag: "conditional", sura: 1, ayah: 22, word: 18, labels: ["Conditional particle"],
+              colors: ["#b80113"], elided: -1 },
+            // رَبِّ: a noun and its pronoun with no letters.
+            { tag: "elided pronoun", sura: 1, ayah: 125, word: 4, labels: ["Personal pronoun", "Noun"],
+              colors: ["#85705c", "#9c7e25"], elided: 1 },
+        ]
+    }
+    function test_sheetNamesEveryPartOfTheWord(data) {
+        const app = makeApp()
+        const sheet = tapWord(app, data.sura, data.ayah, data.word)
+        const card = currentCard(sheet, data.word - 1)
+        // Left to right, so the labels read from the word's end.
+        compare(card.page.labels.map(label => label.text), data.labels)
+        for (let i = 0; i < data.colors.length; ++i)
+            verify(Qt.colorEqual(card.page.labels[i].color, data.colors[i]), data.tag + " " + i)
+        const labels = findChild(card, "labels")
+        for (const label of data.labels)
+            verify(labels.text.indexOf(">" + label + "</font>") >= 0, labels.text)
+        if (data.elided < 0)
+            return
+        const word = card.wordItem
+        compare(card.page.segments[data.elided].searchable, false)
+        compare(word.segmentRect(data.elided).width, 0)
+        // Nowhere on the word is the empty segment hit, and a tap there searches for the
+        // letters it lands on.
+        for (let x = 0; x < word.width; x += 2)
+            verify(word.segmentAt(x, word.height / 2) !== data.elided, "x " + x)
+        const stem = word.segmentRect(0)
+        mouseClick(word, stem.x + 2, word.height / 2)
+        tryVerify(() => app.stack.currentItem.objectName === "SurahViewTokenResultPage")
+        compare(app.stack.currentItem.text, card.page.segments[0].text)
     }
 
     // A tap on a segment of the word searches for it and the sheet gives way to the result.
@@ -122,12 +190,13 @@ TestCase {
         verify(page.wordsState.detailTitle.endsWith("2:255:5"))
         compare(findChild(page, "verseWords").highlightedWord, 5)
         tryCompare(page.pager, "currentIndex", 4)
+        tryVerify(() => showsCurrent(page.pager))
         // هُوَ has neither root nor lemma.
         compare(findChild(page.pager.currentItem, "exploreButton").visible, false)
 
         page.wordsState.currentIndex = 0
         tryCompare(page.pager, "currentIndex", 0)
-        wait(300)
+        tryVerify(() => showsCurrent(page.pager))
         const body = page.pager.currentItem
         const explore = findChild(body, "exploreButton")
         verify(explore.visible)
@@ -148,6 +217,29 @@ TestCase {
         waitForRendering(list)
         mouseClick(firstPlace())
         tryVerify(() => app.stack.currentItem.objectName === "verseList")
+    }
+
+    // لَآ has a lemma and no root: it leads to the places of its lemma.
+    function test_aWordWithOnlyALemmaListsItsPlaces() {
+        const app = makeApp()
+        const sheet = tapWord(app, 1, 254, 2)
+        mouseClick(findChild(sheet, "moreButton"))
+        tryVerify(() => app.stack.currentItem.objectName === "CorpusDetailPage" && !app.stack.busy)
+        const page = app.stack.currentItem
+        tryVerify(() => page.pager.currentIndex === 1 && showsCurrent(page.pager))
+        const body = page.pager.currentItem
+        compare(findChild(body, "rootLine").visible, false)
+        verify(findChild(body, "lemmaLine").visible)
+        const explore = findChild(body, "exploreButton")
+        verify(explore.visible)
+        // The sheet's scrim takes clicks until the sheet has gone.
+        tryVerify(() => !sheet.visible, 5000)
+        tryVerify(() => showsCurrent(page.pager))
+        mouseClick(explore)
+        tryVerify(() => body.analysis.total > 1000, 10000)
+        compare(body.analysis.keyText, "لَا")
+        // The key is isolated from the sentence around it.
+        compare(body.analysis.summary.replace(/[\u200e\u2068\u2069]/g, ""), "Lemma لَا was found 1691 times in 1 derived form")
     }
 
     function test_dictionaryPicksLettersAndRoots() {

@@ -104,24 +104,13 @@ Rectangle {
             }
         }
 
-        ListView {
+        WordPager {
             id: pager
             objectName: "pager"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.topMargin: 20
-            orientation: ListView.Horizontal
-            layoutDirection: Qt.RightToLeft
-            snapMode: ListView.SnapOneItem
-            highlightRangeMode: ListView.StrictlyEnforceRange
-            highlightMoveDuration: 150
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            keyNavigationEnabled: false
-            interactive: true
-            model: wordsState.pages
-            currentIndex: wordsState.currentIndex
-            onCurrentIndexChanged: wordsState.currentIndex = currentIndex
+            wordsState: detailPage.wordsState
 
             delegate: CorpusDetail {
                 required property var modelData

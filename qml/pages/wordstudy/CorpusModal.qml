@@ -104,24 +104,13 @@ Drawer {
                 }
             }
 
-            ListView {
+            WordPager {
                 id: pager
                 objectName: "pager"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                orientation: ListView.Horizontal
-                // The first word at the right, as Arabic is read.
-                layoutDirection: Qt.RightToLeft
-                snapMode: ListView.SnapOneItem
-                highlightRangeMode: ListView.StrictlyEnforceRange
-                highlightMoveDuration: 150
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
                 focus: true
-                keyNavigationEnabled: false
-                model: wordsState.pages
-                currentIndex: wordsState.currentIndex
-                onCurrentIndexChanged: wordsState.currentIndex = currentIndex
+                wordsState: sheet.wordsState
 
                 delegate: Item {
                     id: pageItem
