@@ -154,7 +154,9 @@ Drawer {
                 component SheetButton: Button {
                     id: sheetButton
                     required property string iconName
+                    // Side by side at equal widths, whatever their labels' lengths.
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     Layout.preferredHeight: 48
                     focusPolicy: Qt.NoFocus
                     background: Rectangle {

@@ -33,7 +33,9 @@ Popup {
     focus: true
     padding: 10
     width: Math.min(screenWidth * 0.6, (parent ? parent.height : 0) * 0.9)
-    height: width
+    // A square, unless the grid needs less: the 28 letters would leave half of it empty.
+    height: Math.min(width, Math.max(1, Math.ceil(items.length / Math.max(1, Math.floor(grid.width / grid.cellWidth))))
+                                * grid.cellHeight + topPadding + bottomPadding)
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
     enter: null
