@@ -85,6 +85,16 @@ bool isBlank(const QString &text)
 {
     return text.trimmed().isEmpty();
 }
+
+// Harakat, the superscript alef and the Quranic marks: a text written with them names one
+// spelling, not every word with its letters.
+bool hasMarks(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x064B && u <= 0x065F) || u == 0x0670 || (u >= 0x06D6 && u <= 0x06ED);
+    });
+}
 } // namespace
 
 // The condition that a row matches the text bound as ?1 (stored in one of the columns)
@@ -114,13 +124,35 @@ QStringList CorpusRepository::columnsOf(Match match)
     return {QStringLiteral("root_ar")};
 }
 
-QList<Corpus> CorpusRepository::readRows(const QString &sql, const QString &text)
+// A text that carries its vowel marks and is stored just so (the word study hands over
+// the corpus's own lemma, root or segment) matches only as stored: مِن (from) and مَن
+// (who) fold to the same letters, and so do 857 lemmas with others. Anything else, a
+// text typed without marks or with marks the store writes otherwise, matches as typed.
+bool CorpusRepository::storedAsWritten(SqliteDatabase &db, const QStringList &columns, const QString &text)
+{
+    if (!hasMarks(text) || columns.isEmpty())
+        return false;
+    QStringList probes;
+    for (const QString &column : columns)
+        probes.append(QStringLiteral("EXISTS (SELECT 1 FROM corpus WHERE %1 = ?1)").arg(column));
+    SqliteStatement statement = db.prepare(QStringLiteral("SELECT ") + probes.join(QStringLiteral(" OR ")));
+    statement.bind(1, text);
+    return statement.step() && statement.columnInt(0) != 0;
+}
+
+QList<Corpus> CorpusRepository::readRows(const QString &sql, const QString &text, const QStringList &storedIn)
 {
     return query([&](SqliteDatabase &db) {
+        const QString trimmed = text.trimmed();
+        // A NULL form matches no row of corpus_forms.
+        const bool exact = !text.isNull() && storedAsWritten(db, storedIn, trimmed);
         SqliteStatement statement = db.prepare(sql);
         if (!text.isNull()) {
-            const QString trimmed = text.trimmed();
-            statement.bind(1, trimmed).bind(2, ArabicNormalizer::fold(trimmed));
+            statement.bind(1, trimmed);
+            if (exact)
+                statement.bindNull(2);
+            else
+                statement.bind(2, ArabicNormalizer::fold(trimmed));
         }
         const CorpusRowReader reader(statement);
         QList<Corpus> rows;
@@ -142,7 +174,7 @@ QList<Corpus> CorpusRepository::getRootAnalysis(const QString &root)
         return {};
     return readRows(QStringLiteral("SELECT surah, ayah, word, lemma, pos1, rowid FROM corpus WHERE ")
                         + condition(Match::root) + QStringLiteral(" ORDER BY lemma, rowid"),
-                    root);
+                    root, columnsOf(Match::root));
 }
 
 QList<Corpus> CorpusRepository::getLemmaAnalysis(const QString &lemma)
@@ -151,7 +183,7 @@ QList<Corpus> CorpusRepository::getLemmaAnalysis(const QString &lemma)
         return {};
     return readRows(QStringLiteral("SELECT surah, ayah, word, lemma, pos1, rowid FROM corpus WHERE ")
                         + condition(Match::lemma) + QStringLiteral(" ORDER BY lemma, rowid"),
-                    lemma);
+                    lemma, columnsOf(Match::lemma));
 }
 
 QStringList CorpusRepository::getRootsByLetter(const QString &letter)
@@ -183,7 +215,7 @@ QList<Corpus> CorpusRepository::firstOfEachVerse(const QString &columns, Match m
     // to save a sort; the matches are few, so they are read in word order and thinned here.
     QList<Corpus> rows = readRows(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM corpus WHERE ")
                                       + condition(match) + QStringLiteral(" ORDER BY rowid"),
-                                  text);
+                                  text, columnsOf(match));
     const auto sameVerse = [](const Corpus &a, const Corpus &b) { return a.surah == b.surah && a.ayah == b.ayah; };
     rows.erase(std::unique(rows.begin(), rows.end(), sameVerse), rows.end());
     return rows;
@@ -247,7 +279,7 @@ QList<AyahWord> CorpusRepository::getAyaWordIdsByRootOrLemma(const QString &text
                        " ORDER BY word")
             .arg(sura)
             .arg(ayah),
-        text);
+        text, {QStringLiteral("root_ar"), QStringLiteral("lemma")});
     QList<AyahWord> words;
     words.reserve(rows.size());
     for (const Corpus &row : rows)
@@ -260,23 +292,28 @@ QHash<int, QList<int>> CorpusRepository::getWordPositions(const QString &text, C
     if (isBlank(text))
         return {};
     QString where;
+    QStringList storedIn;
     switch (kind) {
     case CorpusContentType::Word:
         where = condition(Match::word);
+        storedIn = columnsOf(Match::word);
         break;
     case CorpusContentType::Lemma:
         where = condition(Match::lemma);
+        storedIn = columnsOf(Match::lemma);
         break;
     case CorpusContentType::Root:
         where = condition(Match::root);
+        storedIn = columnsOf(Match::root);
         break;
     default:
         where = QStringLiteral("(root_ar = ?1 OR lemma = ?1"
                                " OR rowid IN (SELECT word FROM corpus_forms WHERE kind IN (1, 2) AND form = ?2))");
+        storedIn = {QStringLiteral("root_ar"), QStringLiteral("lemma")};
         break;
     }
-    const QList<Corpus> rows
-        = readRows(QStringLiteral("SELECT surah, ayah, word FROM corpus WHERE %1 ORDER BY rowid").arg(where), text);
+    const QList<Corpus> rows = readRows(
+        QStringLiteral("SELECT surah, ayah, word FROM corpus WHERE %1 ORDER BY rowid").arg(where), text, storedIn);
     QHash<int, QList<int>> positions;
     for (const Corpus &row : rows)
         positions[SuraAyah(row.surah, row.ayah).toId()].append(row.word);

@@ -16,8 +16,9 @@
 // A word, lemma or root given to a lookup matches a row when it equals the stored value
 // (any of a word's segments, for a word) or when its folded form equals one of the row's
 // folded forms of that kind: so "الله", "رحمن", "رب", a root typed as "أله" and the exact
-// Uthmani text all find their words. A blank text matches nothing. Every lookup goes
-// through an index. Throws DatabaseError like every store.
+// Uthmani text all find their words. A text written with its vowel marks that is stored
+// just so matches only as stored (the lemma مِن, not مَن as well). A blank text matches
+// nothing. Every lookup goes through an index. Throws DatabaseError like every store.
 class CorpusRepository : public BaseQuranDataRepository
 {
 public:
@@ -68,7 +69,12 @@ private:
     // The columns that hold the stored values of a kind.
     [[nodiscard]] static QStringList columnsOf(Match match);
 
-    [[nodiscard]] QList<Corpus> readRows(const QString &sql, const QString &text = {});
+    // Whether text, written with its marks, is stored as it is in one of the columns.
+    [[nodiscard]] static bool storedAsWritten(SqliteDatabase &db, const QStringList &columns, const QString &text);
+    // Rows of sql with text bound as ?1 and, unless one of storedIn holds it as written,
+    // its folded form as ?2.
+    [[nodiscard]] QList<Corpus> readRows(const QString &sql, const QString &text = {},
+                                         const QStringList &storedIn = {});
     [[nodiscard]] QList<Corpus> firstOfEachVerse(const QString &columns, Match match, const QString &text);
     [[nodiscard]] bool exists(Match match, const QString &text);
 };

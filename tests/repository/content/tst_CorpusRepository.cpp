@@ -1,12 +1,14 @@
 // The corpus store against the built corpus.db: the rows as the data has them, and
 // Arabic as a reader types it finding words, lemmas and roots.
 #include "model/PartOfSpeech.h"
+#include "model/SuraAyah.h"
 #include "model/ViewCorpus.h"
 #include "repository/content/CorpusRepository.h"
 #include "support/PrintQString.h"
 #include "support/StoreTestSupport.h"
 #include "support/TempProfile.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
@@ -276,6 +278,33 @@ TEST_F(CorpusStore, AnalysisIsOrderedByLemmaThenWord)
     ASSERT_FALSE(lemma.isEmpty());
     EXPECT_EQ(lemma.first().rowid, 7) << "1:2 word 3";
     EXPECT_TRUE(store->getRootAnalysis(QStringLiteral("'")).isEmpty());
+}
+
+// The word study hands over the corpus's own spelling: the lemma مِن (from) is not مَن
+// (who), though a reader typing من means either.
+TEST_F(CorpusStore, ASpellingWithItsMarksIsThatSpelling)
+{
+    const QString from = QStringLiteral("مِن");
+    const QList<Corpus> analysis = store->getLemmaAnalysis(from);
+    ASSERT_GT(analysis.size(), 3000);
+    for (const Corpus &row : analysis)
+        ASSERT_EQ(row.lemma, from);
+    const QList<Corpus> typed = store->getLemmaAnalysis(QStringLiteral("من"));
+    EXPECT_GT(typed.size(), analysis.size());
+    EXPECT_TRUE(std::any_of(typed.begin(), typed.end(), [](const Corpus &row) { return row.lemma == u"مَن"; }));
+
+    // 2:8, وَمِنَ ٱلنَّاسِ مَن يَقُولُ
+    EXPECT_EQ(positions(store->getAyaWordIdsByRootOrLemma(from, 2, 8)), QList<int> {1});
+    EXPECT_EQ(positions(store->getAyaWordIdsByRootOrLemma(QStringLiteral("من"), 2, 8)), (QList<int> {1, 3}));
+    EXPECT_EQ(store->getWordPositions(from, CorpusContentType::Lemma).value(SuraAyah(2, 8).toId()), QList<int> {1});
+    EXPECT_LT(store->getByLemma(from).size(), store->getByLemma(QStringLiteral("من")).size());
+
+    // The verse's own marks (its sukun is U+06E1, the corpus's U+0652) are not the
+    // corpus's spelling: the word is found as typed, with every voweling of its letters.
+    const QList<Corpus> asShown = store->getByArabicWord(QStringLiteral("تَأۡخُذُ"));
+    const QList<Corpus> asStored = store->getByArabicWord(QStringLiteral("تَأْخُذُ"));
+    ASSERT_FALSE(asStored.isEmpty());
+    EXPECT_GT(asShown.size(), asStored.size());
 }
 
 TEST_F(CorpusStore, RootsByLetter)
