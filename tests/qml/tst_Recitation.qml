@@ -23,6 +23,11 @@ TestCase {
         }
     }
 
+    Component {
+        id: wordSheet
+        CorpusModal { }
+    }
+
     function cleanup() {
         AudioProvider.cancelAudioRequest()
         tryCompare(AudioProvider, "hasQueue", false)
@@ -186,5 +191,24 @@ TestCase {
         tryVerify(() => AudioProvider.playerStatus === AudioProvider.Play, 30000)
         compare(AudioProvider.currentAyah, 2)
         compare(AudioProvider.title, "Downloading 112:2 to 112:2")
+    }
+
+    // "Play Audio" on the word sheet plays that one word of the demo reciter, from its
+    // timings, and stops where the word ends.
+    function test_theWordSheetPlaysOneWord() {
+        const sheet = createTemporaryObject(wordSheet, testCase)
+        sheet.openFor(1, 2, 2, [])
+        tryVerify(() => sheet.opened && sheet.wordsState.count > 0 && sheet.wordsState.canPlay, 10000)
+        compare(sheet.wordsState.currentIndex, 1)
+        const play = findChild(sheet, "playButton")
+        verify(play.enabled)
+        mouseClick(play)
+        tryVerify(() => AudioProvider.playerStatus === AudioProvider.Play, 30000)
+        compare(AudioProvider.hasQueue, false, "a word is not a recitation")
+        // The demo's words last a few hundred milliseconds; the sura file, minutes.
+        TestPlayer.advance(50)
+        compare(AudioProvider.playerStatus, AudioProvider.Play)
+        TestPlayer.advance(2000)
+        tryCompare(AudioProvider, "playerStatus", AudioProvider.Stop)
     }
 }
