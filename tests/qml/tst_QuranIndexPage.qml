@@ -34,6 +34,8 @@ TestCase {
 
     function init() {
         tryVerify(() => DataProvider.loaded, 20000)
+        if (DataProvider.missingContent.indexOf("quranindex.db") >= 0)
+            skip("the topic index is not installed")
     }
 
     function test_typingNarrowsAndMarksTheSubjects() {

@@ -196,6 +196,8 @@ TestCase {
     // "Play Audio" on the word sheet plays that one word of the demo reciter, from its
     // timings, and stops where the word ends.
     function test_theWordSheetPlaysOneWord() {
+        if (DataProvider.missingContent.indexOf("corpus.db") >= 0)
+            skip("the corpus is not installed")
         const sheet = createTemporaryObject(wordSheet, testCase)
         sheet.openFor(1, 2, 2, [])
         tryVerify(() => sheet.opened && sheet.wordsState.count > 0 && sheet.wordsState.canPlay, 10000)

@@ -176,6 +176,8 @@ TestCase {
 
     // The token result page counts the verses of a root and marks its words in them.
     function test_tokenResultPage() {
+        if (DataProvider.missingContent.indexOf("corpus.db") >= 0)
+            skip("the corpus is not installed")
         const app = makeApp()
         Routes.openNamed("SurahViewTokenResultPage", { text: "رحم", kind: "Root" })
         tryCompare(app.stack, "depth", 2)

@@ -26,6 +26,9 @@ TestCase {
 
     function init() {
         tryVerify(() => DataProvider.loaded, 20000)
+        // A build without the content pack has no corpus; the app says so.
+        if (DataProvider.missingContent.indexOf("corpus.db") >= 0)
+            skip("the corpus is not installed")
     }
 
     function cleanup() {
