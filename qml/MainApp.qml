@@ -108,6 +108,9 @@ ApplicationWindow {
             Routes.openPage(LaunchOptions.page - 1)
     }
 
+    // Closing the app while a verse list is on show is leaving it too.
+    onClosing: (stack.currentItem as ReadingView)?.leave()
+
     Component.onCompleted: {
         // A hover tooltip (one shared by the window) does not take the Escape meant for a
         // dialog or for going back.

@@ -128,8 +128,18 @@ Page {
         onGoToRequested: view.openGoTo()
     }
 
+    // The reader leaves: the verse at the top of the page shown is kept as read.
+    function leave() {
+        const page = view.currentPage
+        if (page)
+            view.pagerState.leave(page.verses, page.firstVisibleRow)
+    }
+
     // However the reader leaves (the back button, the Back key), auto-scroll ends with the view.
-    StackView.onRemoved: ScrollProvider.endScrolling()
+    StackView.onRemoved: {
+        ScrollProvider.endScrolling()
+        view.leave()
+    }
 
     header: ReadingHeader {
         wide: view.wide

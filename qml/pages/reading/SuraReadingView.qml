@@ -23,6 +23,7 @@ ReadingView {
     pagerState: SurahViewState {
         id: suraState
         userData: UserDataProvider
+        bookmarks: BookmarkProvider
         surahProvider: SurahProvider
         scrollProvider: ScrollProvider
         audioProvider: AudioProvider

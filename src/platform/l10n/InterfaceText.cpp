@@ -8,3 +8,8 @@ QString InterfaceText::get(const char *key, std::initializer_list<std::pair<QLat
 {
     return Localization::fill(QCoreApplication::translate("InterfaceText", key), values);
 }
+
+QString InterfaceText::get(const char *key, const QList<std::pair<QLatin1String, QString>> &values)
+{
+    return Localization::fill(QCoreApplication::translate("InterfaceText", key), values);
+}

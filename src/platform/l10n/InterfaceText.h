@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
@@ -12,5 +13,16 @@
 namespace InterfaceText {
 
 [[nodiscard]] QString get(const char *key, std::initializer_list<std::pair<QLatin1String, QString>> values = {});
+[[nodiscard]] QString get(const char *key, const QList<std::pair<QLatin1String, QString>> &values);
+
+// A text to put in words later, on the thread whose translator knows the interface
+// language (work done on another thread hands these back).
+struct Message {
+    const char *key = nullptr;
+    QList<std::pair<QLatin1String, QString>> values;
+
+    [[nodiscard]] bool isEmpty() const { return key == nullptr; }
+    [[nodiscard]] QString text() const { return key ? get(key, values) : QString(); }
+};
 
 } // namespace InterfaceText

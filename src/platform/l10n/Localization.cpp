@@ -113,7 +113,8 @@ QString Localization::tr(const QString &key) const
     return text.isNull() ? key : text;
 }
 
-QString Localization::fill(const QString &text, std::initializer_list<std::pair<QLatin1String, QString>> values)
+namespace {
+template<class Values> QString fillText(const QString &text, const Values &values)
 {
     QString out;
     out.reserve(text.size());
@@ -134,6 +135,17 @@ QString Localization::fill(const QString &text, std::initializer_list<std::pair<
     }
     out += QStringView(text).sliced(from);
     return out;
+}
+} // namespace
+
+QString Localization::fill(const QString &text, std::initializer_list<std::pair<QLatin1String, QString>> values)
+{
+    return fillText(text, values);
+}
+
+QString Localization::fill(const QString &text, const QList<std::pair<QLatin1String, QString>> &values)
+{
+    return fillText(text, values);
 }
 
 bool Localization::setLanguage(const QString &code)

@@ -59,6 +59,7 @@ public:
     // so a missing argument shows up instead of vanishing.
     [[nodiscard]] static QString fill(const QString &text,
                                       std::initializer_list<std::pair<QLatin1String, QString>> values);
+    [[nodiscard]] static QString fill(const QString &text, const QList<std::pair<QLatin1String, QString>> &values);
     // Loads and saves a supported language; an unsupported code changes nothing.
     Q_INVOKABLE bool setLanguage(const QString &code);
 

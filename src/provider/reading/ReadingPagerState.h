@@ -95,6 +95,14 @@ public:
     // screen. Answers with goToDialogRequested and the verse the dialog starts at.
     Q_INVOKABLE void requestGoToDialog(int firstVisibleRow);
 
+    // The reader leaves the view (the back action, another screen in its place, the app
+    // closing) with firstVisibleRow of the page's verses at the top.
+    Q_INVOKABLE virtual void leave(SuraVersesModel *verses, int firstVisibleRow)
+    {
+        Q_UNUSED(verses)
+        Q_UNUSED(firstVisibleRow)
+    }
+
     // The verses a recitation started from the page shown plays: [start sura, start ayah,
     // end sura, end ayah] (numbers from 1); empty while the pages are not known.
     [[nodiscard]] Q_INVOKABLE virtual QVariantList playbackRange() const = 0;

@@ -22,6 +22,25 @@ void SurahViewState::setUserData(UserDataProvider *provider)
     Q_EMIT providersChanged();
 }
 
+void SurahViewState::setBookmarks(BookmarkProvider *provider)
+{
+    if (m_bookmarks == provider)
+        return;
+    m_bookmarks = provider;
+    Q_EMIT providersChanged();
+}
+
+void SurahViewState::leave(SuraVersesModel *verses, int firstVisibleRow)
+{
+    // The back button and the stack both report a leave; the first one counts.
+    if (m_left || !m_bookmarks || !verses || verses->rowCount() == 0)
+        return;
+    m_left = true;
+    const int row
+        = firstVisibleRow >= 0 && firstVisibleRow < verses->rowCount() ? firstVisibleRow : verses->rowCount() - 1;
+    m_bookmarks->recordLastRead(verses->suraAt(row), verses->ayahAt(row));
+}
+
 QString SurahViewState::recentlyReadValue(int suraIndex, int ayahIndex)
 {
     const int sura = std::clamp(suraIndex, 0, kPageCount - 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "provider/library/BookmarkProvider.h"
 #include "provider/reading/ReadingPagerState.h"
 #include "provider/settings/UserDataProvider.h"
 
@@ -18,6 +19,8 @@ class SurahViewState : public ReadingPagerState
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(UserDataProvider *userData READ userData WRITE setUserData NOTIFY providersChanged)
+    // Where the verse at the top goes when the reader leaves ("Last Read").
+    Q_PROPERTY(BookmarkProvider *bookmarks READ bookmarks WRITE setBookmarks NOTIFY providersChanged)
 
 public:
     static constexpr int kPageCount = 114;
@@ -27,6 +30,8 @@ public:
 
     [[nodiscard]] UserDataProvider *userData() const { return m_userData; }
     void setUserData(UserDataProvider *provider);
+    [[nodiscard]] BookmarkProvider *bookmarks() const { return m_bookmarks; }
+    void setBookmarks(BookmarkProvider *provider);
 
     [[nodiscard]] int pageCount() const override { return kPageCount; }
     [[nodiscard]] QString title() const override;
@@ -43,6 +48,10 @@ public:
 
     // A sura picked beside the text is shown from its start.
     void pickFromList(int suraIndex) override;
+
+    // The verse at the top of the page shown (else its last verse, else its first) goes
+    // into "Last Read", once however the view is left.
+    void leave(SuraVersesModel *verses, int firstVisibleRow) override;
 
     [[nodiscard]] QVariantList playbackRange() const override;
     [[nodiscard]] PageContent contentOf(int page) const override;
@@ -61,4 +70,6 @@ protected:
 
 private:
     QPointer<UserDataProvider> m_userData;
+    QPointer<BookmarkProvider> m_bookmarks;
+    bool m_left = false;
 };

@@ -18,6 +18,7 @@
 #include "platform/system/UrlOpener.h"
 #include "provider/content/DataProvider.h"
 #include "provider/content/TranslationCatalogue.h"
+#include "provider/library/BookmarkProvider.h"
 #include "provider/reading/ScrollProvider.h"
 #include "provider/reading/SurahProvider.h"
 #include "provider/settings/SettingsSaveNotice.h"
@@ -59,6 +60,7 @@ AppServices::~AppServices()
     m_player.reset();
     m_downloads.reset();
     m_theme.reset();
+    m_bookmarks.reset();
     m_worker.reset();
     m_wordShapes.reset();
     m_fonts.reset();
@@ -129,10 +131,6 @@ void AppServices::createStateObjects(const Options &options)
 {
     // Each starts its own loading without waiting; views show a loading state until it signals.
     m_worker = std::make_unique<DbWorker>();
-    m_theme = std::make_unique<ThemeProvider>(m_prefs.get());
-    ThemeProvider::setQmlInstance(m_theme.get());
-    m_audio = std::make_unique<AudioProvider>(nullptr);
-    AudioProvider::setQmlInstance(m_audio.get());
     m_stores = StoreEnvironment {
         .databasesDir = m_paths.dirDatabases(),
         .filesDir = m_paths.dirFiles(),
@@ -140,6 +138,12 @@ void AppServices::createStateObjects(const Options &options)
         .databaseKey = m_deployment.databaseKey,
         .fileLog = m_fileLog,
     };
+    m_bookmarks = std::make_unique<BookmarkProvider>(m_prefs.get(), m_worker.get(), m_stores);
+    BookmarkProvider::setQmlInstance(m_bookmarks.get());
+    m_theme = std::make_unique<ThemeProvider>(m_prefs.get());
+    ThemeProvider::setQmlInstance(m_theme.get());
+    m_audio = std::make_unique<AudioProvider>(nullptr);
+    AudioProvider::setQmlInstance(m_audio.get());
     m_translations = std::make_unique<TranslationCatalogue>(m_prefs.get(), m_stores);
     TranslationCatalogue::setQmlInstance(m_translations.get());
     m_data = std::make_unique<DataProvider>(m_prefs.get(), m_worker.get(), m_stores, m_quranData.get(),

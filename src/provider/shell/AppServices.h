@@ -14,6 +14,7 @@ class AnalyticsManager;
 class AnnouncementRepository;
 class AudioPlayer;
 class AudioProvider;
+class BookmarkProvider;
 class DownloadManager;
 class ReciterCatalogue;
 class DataProvider;
@@ -87,6 +88,7 @@ public:
     [[nodiscard]] AnalyticsManager &analytics() const { return *m_analytics; }
     [[nodiscard]] Routes &routes() const { return *m_routes; }
     [[nodiscard]] DbWorker &worker() const { return *m_worker; }
+    [[nodiscard]] BookmarkProvider &bookmarks() const { return *m_bookmarks; }
     [[nodiscard]] ThemeProvider &theme() const { return *m_theme; }
     [[nodiscard]] AudioProvider &audio() const { return *m_audio; }
     [[nodiscard]] DownloadManager &downloads() const { return *m_downloads; }
@@ -121,6 +123,7 @@ private:
     std::unique_ptr<Routes> m_routes;
     // The state objects, in the order they are made; they live until the root goes.
     std::unique_ptr<DbWorker> m_worker;
+    std::unique_ptr<BookmarkProvider> m_bookmarks;
     std::unique_ptr<ThemeProvider> m_theme;
     std::unique_ptr<AudioProvider> m_audio;
     std::unique_ptr<TranslationCatalogue> m_translations;

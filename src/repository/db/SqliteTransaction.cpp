@@ -3,10 +3,10 @@
 #include "repository/db/DatabaseError.h"
 #include "repository/db/SqliteDatabase.h"
 
-SqliteTransaction::SqliteTransaction(SqliteDatabase &db)
+SqliteTransaction::SqliteTransaction(SqliteDatabase &db, Kind kind)
     : m_db(db)
 {
-    m_db.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    m_db.execute(kind == Kind::write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
 }
 
 SqliteTransaction::~SqliteTransaction()

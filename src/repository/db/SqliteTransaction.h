@@ -4,10 +4,14 @@ class SqliteDatabase;
 
 // One unit of writes: BEGIN IMMEDIATE on construction, COMMIT on commit(), ROLLBACK when it
 // goes away uncommitted (a statement threw), so a batch is stored whole or not at all.
+// A read transaction (BEGIN) only gives several reads one snapshot of the file, without
+// taking the write lock another process may need.
 class SqliteTransaction
 {
 public:
-    explicit SqliteTransaction(SqliteDatabase &db);
+    enum class Kind { write, read };
+
+    explicit SqliteTransaction(SqliteDatabase &db, Kind kind = Kind::write);
     ~SqliteTransaction();
 
     SqliteTransaction(const SqliteTransaction &) = delete;

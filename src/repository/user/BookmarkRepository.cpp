@@ -1,0 +1,387 @@
+#include "repository/user/BookmarkRepository.h"
+
+#include "platform/system/LogCategories.h"
+#include "repository/db/DatabaseError.h"
+#include "repository/db/SqliteTransaction.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+namespace {
+const QString kCreate = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS folders (id TEXT PRIMARY KEY, title TEXT NOT NULL, type TEXT NOT NULL, "
+    "color INTEGER NOT NULL, customOrder INTEGER NOT NULL, createdAt INTEGER NOT NULL, updatedAt INTEGER NOT NULL, "
+    "isDeleted INTEGER NOT NULL, isSynced INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS items (id INTEGER NOT NULL, folderId TEXT NOT NULL, mode INTEGER NOT NULL, "
+    "customOrder INTEGER NOT NULL, createdAt INTEGER NOT NULL, updatedAt INTEGER NOT NULL, "
+    "isDeleted INTEGER NOT NULL, isSynced INTEGER NOT NULL, PRIMARY KEY (id, folderId), "
+    "FOREIGN KEY (folderId) REFERENCES folders (id));");
+
+// A lock held by another process (quran-cli importing) is waited for this long.
+constexpr int kBusyTimeoutMs = 5000;
+
+QVariantMap rowMap(const SqliteStatement &statement)
+{
+    QVariantMap map;
+    for (int column = 0; column < statement.columnCount(); ++column)
+        map.insert(statement.columnName(column), statement.columnValue(column));
+    return map;
+}
+
+int changes(SqliteDatabase &db)
+{
+    return sqlite3_changes(db.handle());
+}
+
+void bindFolder(SqliteStatement &statement, const BookmarkFolder &folder)
+{
+    statement.bind(1, folder.id)
+        .bind(2, folder.title)
+        .bind(3, folder.type)
+        .bind(4, std::int64_t(folder.color))
+        .bind(5, std::int64_t(folder.customOrder))
+        .bind(6, std::int64_t(folder.createdAt))
+        .bind(7, std::int64_t(folder.updatedAt))
+        .bind(8, std::int64_t(folder.isDeleted))
+        .bind(9, std::int64_t(folder.isSynced));
+}
+
+// Writes an item row over any row of the same verse and folder; true when one was written.
+bool writeItem(SqliteDatabase &db, const BookmarkItem &item)
+{
+    SqliteStatement insert = db.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO items (id, folderId, mode, customOrder, createdAt, updatedAt, "
+                       "isDeleted, isSynced) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"));
+    insert.bind(1, item.id)
+        .bind(2, item.folderId)
+        .bind(3, item.modeOrNotSet())
+        .bind(4, std::int64_t(item.customOrder))
+        .bind(5, std::int64_t(item.createdAt))
+        .bind(6, std::int64_t(item.updatedAt))
+        .bind(7, std::int64_t(item.isDeleted))
+        .bind(8, std::int64_t(item.isSynced));
+    insert.step();
+    return changes(db) > 0;
+}
+
+bool isLiveIn(SqliteDatabase &db, int verseId, const QString &folderId)
+{
+    SqliteStatement select = db.prepare(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM items WHERE id = ?1 AND folderId = ?2 AND isDeleted = 0)"));
+    select.bind(1, verseId).bind(2, folderId);
+    return select.step() && select.columnInt(0) == 1;
+}
+
+// The live verses of a folder beyond its newest `keep` are removed outright.
+void trimFolder(SqliteDatabase &db, const QString &folderId, int keep)
+{
+    SqliteStatement trim = db.prepare(QStringLiteral(
+        "DELETE FROM items WHERE folderId = ?1 AND isDeleted = 0 AND rowid NOT IN (SELECT rowid FROM items "
+        "WHERE folderId = ?1 AND isDeleted = 0 ORDER BY updatedAt DESC, rowid DESC LIMIT ?2)"));
+    trim.bind(1, folderId).bind(2, keep);
+    trim.step();
+}
+
+std::optional<BookmarkFolder> firstLiveFolder(SqliteDatabase &db, const QString &where,
+                                              const QList<QString> &values = {})
+{
+    SqliteStatement select = db.prepare(
+        QStringLiteral("SELECT * FROM folders WHERE isDeleted = 0 AND %1 ORDER BY rowid LIMIT 1").arg(where));
+    for (int i = 0; i < values.size(); ++i)
+        select.bind(i + 1, values.at(i));
+    if (!select.step())
+        return std::nullopt;
+    return BookmarkFolder::fromMap(rowMap(select));
+}
+
+// The "Last Read" list, made unless a folder of that title exists (live or not); none when
+// it was not made.
+std::optional<BookmarkFolder> createLastRead(SqliteDatabase &db)
+{
+    SqliteStatement count = db.prepare(QStringLiteral("SELECT COUNT(*) FROM folders WHERE title = ?1"));
+    count.bind(1, QLatin1String(BookmarkFolder::kLastReadTitle));
+    if (count.step() && count.columnInt(0) > 0)
+        return std::nullopt;
+    BookmarkFolder folder;
+    folder.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    folder.title = QLatin1String(BookmarkFolder::kLastReadTitle);
+    folder.type = QLatin1String(BookmarkFolder::kLastRead);
+    folder.createdAt = QDateTime::currentSecsSinceEpoch();
+    folder.color = BookmarkFolder::kDefaultColor;
+    folder.updatedAt = 0;
+    SqliteStatement insert = db.prepare(QStringLiteral(
+        "INSERT INTO folders (id, title, type, color, customOrder, createdAt, updatedAt, isDeleted, isSynced) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
+    bindFolder(insert, folder);
+    insert.step();
+    if (changes(db) == 0)
+        return std::nullopt;
+    return folder;
+}
+
+std::optional<BookmarkFolder> lastReadFolder(SqliteDatabase &db)
+{
+    if (auto folder = firstLiveFolder(db, QStringLiteral("type = ?1"), {QLatin1String(BookmarkFolder::kLastRead)}))
+        return folder;
+    return createLastRead(db);
+}
+
+QString stamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+} // namespace
+
+std::unique_ptr<SqliteDatabase> BookmarkRepository::initDatabase()
+{
+    QDir().mkpath(dirDBPath());
+    try {
+        return openChecked();
+    } catch (const DatabaseError &e) {
+        if (!e.isDamage()) {
+            // Left where it is: only a damaged file is moved, and never deleted.
+            setOpenError(e.message());
+            return nullptr;
+        }
+        qCWarning(lcLibrary).noquote() << "bookmarks.db is damaged:" << e.message();
+    }
+    try {
+        setAside();
+        return openChecked();
+    } catch (const DatabaseError &e) {
+        setOpenError(e.message());
+        return nullptr;
+    }
+}
+
+std::unique_ptr<SqliteDatabase> BookmarkRepository::openChecked()
+{
+    auto db = getDBFromPath(databasePath());
+    sqlite3_busy_timeout(db->handle(), kBusyTimeoutMs);
+    // Before anything is written: a damaged file must be found now, while it can still
+    // be kept aside as it is.
+    {
+        SqliteStatement check = db->prepare(QStringLiteral("PRAGMA quick_check"));
+        const QString verdict = check.step() ? check.columnText(0) : QString();
+        if (verdict != QLatin1String("ok"))
+            throw DatabaseError(SQLITE_CORRUPT, QStringLiteral("integrity check: ") + verdict);
+    }
+    {
+        SqliteStatement wal = db->prepare(QStringLiteral("PRAGMA journal_mode = WAL"));
+        if (!wal.step() || wal.columnText(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            qCWarning(lcLibrary) << "bookmarks.db is not in WAL mode";
+    }
+    // A commit is on the disk before it is reported: these are the reader's own words.
+    db->execute(QStringLiteral("PRAGMA synchronous = FULL"));
+    if (db->userVersion() == 0) {
+        SqliteTransaction transaction(*db);
+        db->execute(kCreate);
+        (void)createLastRead(*db);
+        db->execute(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+        transaction.commit();
+    }
+    return db;
+}
+
+void BookmarkRepository::setAside()
+{
+    const QString path = databasePath();
+    const QFileInfo info(path);
+    QString target;
+    for (int n = 1; target.isEmpty() || QFile::exists(target); ++n)
+        target = info.dir().filePath(QStringLiteral("%1-damaged-%2%3.%4")
+                                         .arg(info.completeBaseName(), stamp(),
+                                              n > 1 ? QStringLiteral("-%1").arg(n) : QString(), info.suffix()));
+    if (!QFile::rename(path, target))
+        throw DatabaseError(QStringLiteral("bookmarks.db is damaged and could not be kept aside as ") + target);
+    // The journal holds commits of its own; it goes with the file so the copy stays whole.
+    for (const char *suffix : {"-wal", "-shm"}) {
+        const QString side = path + QLatin1String(suffix);
+        if (QFile::exists(side) && !QFile::rename(side, target + QLatin1String(suffix)))
+            qCWarning(lcLibrary).noquote() << "Could not move" << side << "beside" << target;
+    }
+    m_setAside = target;
+    qCWarning(lcLibrary).noquote() << "The damaged bookmarks.db was kept as" << target
+                                   << "and a new library was started";
+}
+
+QList<BookmarkFolder> BookmarkRepository::getFolders()
+{
+    return query([](SqliteDatabase &db) {
+        SqliteTransaction snapshot(db, SqliteTransaction::Kind::read);
+        QList<BookmarkFolder> folders;
+        QHash<QString, qsizetype> byId;
+        SqliteStatement select = db.prepare(QStringLiteral("SELECT * FROM folders WHERE isDeleted = 0 ORDER BY rowid"));
+        while (select.step()) {
+            BookmarkFolder folder = BookmarkFolder::fromMap(rowMap(select));
+            byId.insert(folder.id, folders.size());
+            folders.append(std::move(folder));
+        }
+        SqliteStatement items
+            = db.prepare(QStringLiteral("SELECT * FROM items WHERE isDeleted = 0 ORDER BY updatedAt DESC, rowid DESC"));
+        while (items.step()) {
+            BookmarkItem item = BookmarkItem::fromMap(rowMap(items));
+            const qsizetype at = byId.value(item.folderId, -1);
+            if (at >= 0)
+                folders[at].items.append(std::move(item));
+        }
+        snapshot.commit();
+        return folders;
+    });
+}
+
+bool BookmarkRepository::insertLastReadItem(BookmarkItem item)
+{
+    return query([&item](SqliteDatabase &db) {
+        SqliteTransaction transaction(db);
+        const std::optional<BookmarkFolder> folder = lastReadFolder(db);
+        if (!folder)
+            return false;
+        if (isLiveIn(db, item.id, folder->id))
+            return false;
+        item.folderId = folder->id;
+        item.isDeleted = 0;
+        if (!writeItem(db, item))
+            return false;
+        trimFolder(db, folder->id, kLastReadSize);
+        transaction.commit();
+        return true;
+    });
+}
+
+bool BookmarkRepository::addBookmarkItem(const BookmarkItem &item, bool replacePin)
+{
+    return query([&](SqliteDatabase &db) {
+        SqliteTransaction transaction(db);
+        if (replacePin) {
+            SqliteStatement empty = db.prepare(QStringLiteral("DELETE FROM items WHERE folderId = ?1"));
+            empty.bind(1, item.folderId);
+            empty.step();
+            if (changes(db) == 0)
+                return false;
+        }
+        if (!writeItem(db, item))
+            return false;
+        transaction.commit();
+        return true;
+    });
+}
+
+bool BookmarkRepository::addBookmarkFolder(const BookmarkFolder &folder)
+{
+    return query([&folder](SqliteDatabase &db) {
+        SqliteStatement insert = db.prepare(
+            QStringLiteral("INSERT OR REPLACE INTO folders (id, title, type, color, customOrder, createdAt, "
+                           "updatedAt, isDeleted, isSynced) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
+        bindFolder(insert, folder);
+        insert.step();
+        return changes(db) > 0;
+    });
+}
+
+bool BookmarkRepository::updateBookmarkFolder(const BookmarkFolder &folder)
+{
+    return query([&folder](SqliteDatabase &db) {
+        SqliteStatement update = db.prepare(
+            QStringLiteral("UPDATE OR REPLACE folders SET id = ?1, title = ?2, type = ?3, color = ?4, "
+                           "customOrder = ?5, createdAt = ?6, updatedAt = ?7, isDeleted = ?8, isSynced = ?9 "
+                           "WHERE id = ?1"));
+        bindFolder(update, folder);
+        update.step();
+        return changes(db) > 0;
+    });
+}
+
+bool BookmarkRepository::deleteBookmarkFolder(const BookmarkFolder &folder)
+{
+    return query([&folder](SqliteDatabase &db) {
+        SqliteStatement remove = db.prepare(QStringLiteral("DELETE FROM folders WHERE id = ?1"));
+        remove.bind(1, folder.id);
+        remove.step();
+        return changes(db) > 0;
+    });
+}
+
+BookmarkRepository::MergeResult BookmarkRepository::mergeFolders(const QList<BookmarkFolder> &folders)
+{
+    return query([&folders](SqliteDatabase &db) {
+        SqliteTransaction transaction(db);
+        MergeResult result;
+        for (const BookmarkFolder &incoming : folders) {
+            std::optional<BookmarkFolder> target;
+            if (incoming.isLastRead()) {
+                target = lastReadFolder(db);
+            } else {
+                target = firstLiveFolder(db, QStringLiteral("id = ?1 AND type = ?2"), {incoming.id, incoming.type});
+                if (!target)
+                    target = firstLiveFolder(db, QStringLiteral("type = ?1 AND title = ?2"),
+                                             {incoming.type, incoming.title});
+            }
+            if (target) {
+                ++result.foldersMerged;
+            } else {
+                BookmarkFolder added = incoming;
+                added.items.clear();
+                added.isDeleted = 0;
+                added.isSynced = 0;
+                added.customOrder = 0;
+                // An id of another kind of folder here (or of a deleted one) is not this folder's.
+                SqliteStatement taken
+                    = db.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM folders WHERE id = ?1)"));
+                taken.bind(1, added.id);
+                if (added.id.isEmpty() || (taken.step() && taken.columnInt(0) == 1))
+                    added.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                SqliteStatement insert = db.prepare(QStringLiteral(
+                    "INSERT INTO folders (id, title, type, color, customOrder, createdAt, updatedAt, isDeleted, "
+                    "isSynced) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
+                bindFolder(insert, added);
+                insert.step();
+                target = added;
+                ++result.foldersAdded;
+            }
+            const QString folderId = target->id;
+            if (incoming.isPin()) {
+                if (incoming.items.isEmpty())
+                    continue;
+                BookmarkItem item = incoming.items.front();
+                SqliteStatement current = db.prepare(QStringLiteral(
+                    "SELECT id, updatedAt FROM items WHERE folderId = ?1 AND isDeleted = 0 ORDER BY updatedAt DESC, "
+                    "rowid DESC LIMIT 1"));
+                current.bind(1, folderId);
+                const bool holds = current.step();
+                if (holds && (current.columnInt(0) == item.id || current.columnInt64(1) >= item.updatedAt)) {
+                    ++result.itemsAlreadyThere;
+                    continue;
+                }
+                SqliteStatement empty = db.prepare(QStringLiteral("DELETE FROM items WHERE folderId = ?1"));
+                empty.bind(1, folderId);
+                empty.step();
+                item.folderId = folderId;
+                item.isDeleted = 0;
+                if (writeItem(db, item))
+                    ++result.itemsAdded;
+                continue;
+            }
+            for (BookmarkItem item : incoming.items) {
+                if (isLiveIn(db, item.id, folderId)) {
+                    ++result.itemsAlreadyThere;
+                    continue;
+                }
+                item.folderId = folderId;
+                item.isDeleted = 0;
+                if (writeItem(db, item))
+                    ++result.itemsAdded;
+            }
+            if (target->isLastRead())
+                trimFolder(db, folderId, kLastReadSize);
+        }
+        transaction.commit();
+        return result;
+    });
+}
