@@ -11,6 +11,7 @@
 #include "provider/settings/UserDataProvider.h"
 #include "repository/db/DatabaseError.h"
 #include "repository/db/DbWorker.h"
+#include "repository/user/BookmarkRepository.h"
 #include "util/quran/QuranData.h"
 #include "util/quran/QuranTables.h"
 
@@ -34,6 +35,7 @@ CliSession::~CliSession()
 {
     // The content's jobs finish before the worker goes, and the worker before the stores'
     // owners; the preference store writes only into the scratch copy.
+    m_library.reset();
     m_data.reset();
     m_catalogue.reset();
     m_worker.reset();
@@ -44,8 +46,10 @@ CliSession::~CliSession()
     m_prefs.reset();
 }
 
-int CliSession::openContent()
+int CliSession::openInterface()
 {
+    if (m_prefs)
+        return CliCommand::kOk;
     if (!m_scratch.isValid()) {
         m_output.error(QStringLiteral("quran-cli: no temporary folder for the preferences: ")
                        + m_scratch.errorString());
@@ -62,7 +66,27 @@ int CliSession::openContent()
     m_localization->start(QLocale::system().name());
     m_translator = std::make_unique<ArbTranslator>(m_localization.get());
     QCoreApplication::installTranslator(m_translator.get());
+    return CliCommand::kOk;
+}
 
+const StoreEnvironment &CliSession::stores()
+{
+    if (m_stores.databasesDir.isEmpty()) {
+        m_stores = StoreEnvironment {
+            .databasesDir = m_paths.dirDatabases(),
+            .filesDir = m_paths.dirFiles(),
+            .assetsDir = m_paths.assetsDir(),
+            .databaseKey = DeploymentSettings::load(m_paths).databaseKey,
+            .fileLog = nullptr,
+        };
+    }
+    return m_stores;
+}
+
+int CliSession::openContent()
+{
+    if (const int status = openInterface(); status != CliCommand::kOk)
+        return status;
     const QString tablesFile = m_paths.assetPath(QLatin1String(QuranTables::kFileName));
     if (!QFileInfo::exists(tablesFile)) {
         m_output.error(QStringLiteral("quran-cli: no content in ") + QDir::toNativeSeparators(m_paths.assetsDir())
@@ -73,15 +97,8 @@ int CliSession::openContent()
         std::make_shared<const QuranTables>(QuranTables::fromFile(tablesFile)),
         quranScriptFromStored(m_prefs->getInt(QLatin1String(UserDataProvider::kQuranScript)).value_or(0)));
 
-    m_stores = StoreEnvironment {
-        .databasesDir = m_paths.dirDatabases(),
-        .filesDir = m_paths.dirFiles(),
-        .assetsDir = m_paths.assetsDir(),
-        .databaseKey = DeploymentSettings::load(m_paths).databaseKey,
-        .fileLog = nullptr,
-    };
     m_worker = std::make_unique<DbWorker>();
-    m_catalogue = std::make_unique<TranslationCatalogue>(m_prefs.get(), m_stores);
+    m_catalogue = std::make_unique<TranslationCatalogue>(m_prefs.get(), stores());
     if (const int status = chooseTranslations(); status != CliCommand::kOk)
         return status;
 
@@ -124,6 +141,15 @@ int CliSession::chooseTranslations()
     }
     // Into the scratch copy: the content reads its selection from there as it loads.
     m_prefs->setStringList(QLatin1String(TranslationCatalogue::kSelectionKey), chosen);
+    return CliCommand::kOk;
+}
+
+int CliSession::openLibrary()
+{
+    if (const int status = openInterface(); status != CliCommand::kOk)
+        return status;
+    if (!m_library)
+        m_library = std::make_unique<BookmarkRepository>(stores());
     return CliCommand::kOk;
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 class ArbTranslator;
+class BookmarkRepository;
 class DataProvider;
 class DbWorker;
 class Localization;
@@ -27,7 +28,8 @@ class TranslationCatalogue;
 // profile's file, so a choice made here (--translation) or a default the core writes
 // back never reaches the reader's settings. No single-instance claim is made either, so
 // it runs beside the app on the same profile. Shipped databases may be copied into the
-// profile's databases folder on first use, as the app itself does.
+// profile's databases folder on first use, as the app itself does. The one file of the
+// profile written on purpose is the reader's library, by the commands that import into it.
 class CliSession
 {
 public:
@@ -49,6 +51,14 @@ public:
     [[nodiscard]] DataProvider &data() const { return *m_data; }
     // The catalogue entries of the translations in force, in the order they are shown.
     [[nodiscard]] QList<Translations> selectedEntries() const;
+
+    // The reader's library (bookmarks.db in the profile), with the interface texts its
+    // backup messages are put in. The file opens on first use, so a store that cannot
+    // open throws there (DatabaseError); kFailed with the reason on stderr when the
+    // preferences cannot be read, kOk otherwise.
+    [[nodiscard]] int openLibrary();
+    // Valid after openLibrary() succeeded.
+    [[nodiscard]] BookmarkRepository &library() const { return *m_library; }
 
     // Waits for a job of the content without blocking its continuations; a failed job
     // throws its error here (DatabaseError).
@@ -72,6 +82,11 @@ public:
     [[nodiscard]] int readVerses(const QList<int> &verseIds, ReadingContent *content);
 
 private:
+    // The scratch copy of the preferences and the interface language they choose, with
+    // its texts installed for the core's messages (InterfaceText); once per session.
+    [[nodiscard]] int openInterface();
+    // The profile's stores, made on first use and shared by the content and the library.
+    [[nodiscard]] const StoreEnvironment &stores();
     // Fails (with the installed names in the hint) on a name that is not on this machine.
     [[nodiscard]] int chooseTranslations();
 
@@ -87,4 +102,5 @@ private:
     std::unique_ptr<DbWorker> m_worker;
     std::unique_ptr<TranslationCatalogue> m_catalogue;
     std::unique_ptr<DataProvider> m_data;
+    std::unique_ptr<BookmarkRepository> m_library;
 };

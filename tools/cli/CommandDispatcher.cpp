@@ -69,8 +69,9 @@ QString CommandDispatcher::usage() const
           << QStringLiteral("                      of the profile's selection; repeat it for more than one")
           << QStringLiteral("  --json              JSON instead of lines") << QStringLiteral("  --help, --version")
           << QString()
-          << QStringLiteral("The profile's settings are read, never written. Exit status: 0 done, 1 a store could")
-          << QStringLiteral("not answer, 2 the command line cannot be used.");
+          << QStringLiteral("The profile's settings are read, never written; bookmarks import writes the library.")
+          << QStringLiteral("Exit status: 0 done, 1 a store or a file could not be read or written (or a backup was")
+          << QStringLiteral("refused), 2 the command line cannot be used.");
     return lines.join(u'\n');
 }
 

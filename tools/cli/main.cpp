@@ -1,5 +1,6 @@
-// quran-cli: the reader's search and verses on the command line, for scripts, power
-// users and end-to-end tests of the search without a window.
+// quran-cli: the reader's search, verses and library on the command line, for scripts,
+// power users and end-to-end tests without a window.
+#include "BookmarksCommand.h"
 #include "CommandDispatcher.h"
 #include "SearchCommand.h"
 #include "SuggestCommand.h"
@@ -26,5 +27,6 @@ int main(int argc, char *argv[])
     dispatcher.add(std::make_unique<SuggestCommand>());
     dispatcher.add(std::make_unique<SearchCommand>());
     dispatcher.add(std::make_unique<VerseCommand>());
+    dispatcher.add(std::make_unique<BookmarksCommand>());
     return dispatcher.run(QCoreApplication::arguments().mid(1));
 }

@@ -1,6 +1,7 @@
 // quran-cli run as a script runs it: the built binary on a temporary profile, judged by
 // its exit status, its output and what it leaves in the profile.
 #include "platform/system/SingleInstance.h"
+#include "repository/user/BookmarkRepository.h"
 #include "support/BuiltAssets.h"
 #include "support/PrintQString.h"
 #include "support/TempProfile.h"
@@ -134,15 +135,89 @@ protected:
         env.insert(u"QURAN_ASSETS_DIR"_s, builtAssetsDir());
         return env;
     }
-    static CliRun cli(QStringList arguments)
+    static CliRun cli(QStringList arguments, const TempProfile &in = *profile)
     {
-        arguments << u"--profile"_s << profile->path();
+        arguments << u"--profile"_s << in.path();
         return runCli(arguments, environment());
     }
 
     static inline std::unique_ptr<TempProfile> profile;
     static inline QString downloaded; // a translation installed besides en_sahih, if the build has one
     static inline QString notDownloaded; // in the catalogue, not on this machine
+};
+
+// The library commands need no content: they run in a build without the shipped databases too.
+class QuranCliLibraryTest : public QuranCliTest
+{
+protected:
+    void SetUp() override { }
+
+    // A profile of its own in English, so that the reasons given can be read here.
+    static std::unique_ptr<TempProfile> englishProfile()
+    {
+        auto own = std::make_unique<TempProfile>();
+        QFile preferences(own->filePath(u"preferences.json"_s));
+        if (preferences.open(QIODevice::WriteOnly))
+            preferences.write(R"({"format": 1, "values": {"locale": "en"}})");
+        return own;
+    }
+
+    // A reader's library: a collection with a verse removed again, an empty one, a pin whose
+    // verse was replaced, and two verses read.
+    static void makeLibrary(const TempProfile &in)
+    {
+        BookmarkRepository repo(in.stores());
+        const qint64 t = 1700000000;
+        const auto folder = [t](const char *id, const QString &title, const char *type, int color) {
+            BookmarkFolder out;
+            out.id = QLatin1String(id);
+            out.title = title;
+            out.type = QLatin1String(type);
+            out.color = color;
+            out.createdAt = t;
+            out.updatedAt = t + 1;
+            return out;
+        };
+        const auto item = [](int sura, int ayah, const char *folderId, int mode, qint64 time) {
+            BookmarkItem out = BookmarkItem::fromSuraAyah(sura, ayah, time);
+            out.folderId = QLatin1String(folderId);
+            out.mode = mode;
+            return out;
+        };
+        ASSERT_TRUE(repo.addBookmarkFolder(folder("study", u"Study دراسة"_s, BookmarkFolder::kCollection, 3)));
+        ASSERT_TRUE(repo.addBookmarkFolder(folder("later", u"Later"_s, BookmarkFolder::kCollection, 5)));
+        ASSERT_TRUE(repo.addBookmarkFolder(folder("hifz", u"Hifz"_s, BookmarkFolder::kPin, 2)));
+        ASSERT_TRUE(repo.addBookmarkItem(item(2, 255, "study", BookmarkItem::verseList, t + 10), false));
+        ASSERT_TRUE(repo.addBookmarkItem(item(36, 1, "study", BookmarkItem::pageView, t + 11), false));
+        BookmarkItem removed = item(112, 1, "study", BookmarkItem::notSet, t + 12);
+        ASSERT_TRUE(repo.addBookmarkItem(removed, false));
+        removed.isDeleted = t + 13;
+        ASSERT_TRUE(repo.addBookmarkItem(removed, false));
+        ASSERT_TRUE(repo.addBookmarkItem(item(18, 10, "hifz", BookmarkItem::pageView, t + 14), false));
+        ASSERT_TRUE(repo.addBookmarkItem(item(18, 20, "hifz", BookmarkItem::pageView, t + 15), true));
+        ASSERT_TRUE(repo.insertLastReadItem(item(1, 1, "", BookmarkItem::verseList, t + 16)));
+        ASSERT_TRUE(repo.insertLastReadItem(item(67, 2, "", BookmarkItem::pageView, t + 17)));
+    }
+
+    // The live folders and verses as the reader sees them; the "Last Read" list of each
+    // profile is its own, so only its verses are compared.
+    static QStringList library(const TempProfile &in)
+    {
+        QStringList out;
+        BookmarkRepository repo(in.stores());
+        for (const BookmarkFolder &folder : repo.getFolders()) {
+            QString line = u"%1 %2"_s.arg(folder.type, folder.title);
+            if (!folder.isLastRead())
+                line += u" color %1 times %2 %3"_s.arg(folder.color).arg(folder.createdAt).arg(folder.updatedAt);
+            for (const BookmarkItem &item : folder.items)
+                line += u" | %1 mode %2 times %3 %4"_s.arg(item.id)
+                            .arg(item.modeOrNotSet())
+                            .arg(item.createdAt)
+                            .arg(item.updatedAt);
+            out.append(line);
+        }
+        return out;
+    }
 };
 
 } // namespace
@@ -274,6 +349,12 @@ TEST_F(QuranCliTest, UsageErrorsExitTwoWithAHint)
         {u"frobnicate"_s},
         {u"search"_s, u"mercy"_s, u"--colour"_s},
         {u"search"_s, u"mercy"_s, u"--translation"_s},
+        {u"bookmarks"_s},
+        {u"bookmarks"_s, u"export"_s},
+        {u"bookmarks"_s, u"import"_s},
+        {u"bookmarks"_s, u"backup"_s, u"library.json"_s},
+        {u"bookmarks"_s, u"export"_s, u"a.json"_s, u"b.json"_s},
+        {u"bookmarks"_s, u"import"_s, u"a.json"_s, u"--translation"_s, u"en_sahih"_s},
         {},
     };
     for (const QStringList &arguments : cases) {
@@ -285,7 +366,7 @@ TEST_F(QuranCliTest, UsageErrorsExitTwoWithAHint)
     }
     const CliRun help = cli({u"--help"_s});
     EXPECT_EQ(help.exitCode, 0);
-    for (const QString &command : {u"suggest"_s, u"search"_s, u"verse"_s})
+    for (const QString &command : {u"suggest"_s, u"search"_s, u"verse"_s, u"bookmarks"_s})
         EXPECT_TRUE(QString::fromUtf8(help.out).contains(command)) << command;
     EXPECT_EQ(cli({u"--version"_s}).exitCode, 0);
 }
@@ -322,6 +403,8 @@ TEST_F(QuranCliTest, LeavesTheProfilesPreferencesAsTheyWere)
         {u"search"_s, u"mercy"_s, u"--translation"_s, u"en_sahih"_s, u"--json"_s},
         {u"verse"_s, u"1:1"_s},
         {u"search"_s, u"mercy"_s, u"--translation"_s, u"nope"_s},
+        {u"bookmarks"_s, u"export"_s, own.filePath(u"library.json"_s)},
+        {u"bookmarks"_s, u"import"_s, own.filePath(u"library.json"_s)},
     };
     for (const QStringList &arguments : runs) {
         const CliRun run = runCli(arguments, env);
@@ -354,4 +437,104 @@ TEST_F(QuranCliTest, StoreErrorIsAFailureNotAnEmptyResult)
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_TRUE(run.out.isEmpty()) << QString::fromUtf8(run.out.left(200));
     EXPECT_TRUE(run.err.contains(downloaded)) << run.err;
+}
+
+// A backup carries every live folder and verse to another profile, and importing it
+// again adds nothing.
+TEST_F(QuranCliLibraryTest, ExportedLibraryImportsWholeAndOnce)
+{
+    const auto source = englishProfile();
+    makeLibrary(*source);
+    const QStringList made = library(*source);
+    ASSERT_EQ(made.size(), 4) << made.join(u'\n');
+    const QString file = source->filePath(u"library.json"_s);
+
+    const CliRun exported = cli({u"bookmarks"_s, u"export"_s, file, u"--json"_s}, *source);
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.json()[u"folders"_s].toInt(), 4);
+    EXPECT_EQ(exported.json()[u"ayahs"_s].toInt(), 5) << "two kept, the pin's last, two read";
+
+    const auto target = englishProfile();
+    const CliRun imported = cli({u"bookmarks"_s, u"import"_s, file, u"--json"_s}, *target);
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.json()[u"foldersAdded"_s].toInt(), 3) << "the \"Last Read\" list joins the new profile's";
+    EXPECT_EQ(imported.json()[u"ayahsAdded"_s].toInt(), 5);
+    EXPECT_EQ(imported.json()[u"ayahsAlreadyThere"_s].toInt(), 0);
+    EXPECT_EQ(library(*target), made);
+
+    const CliRun again = cli({u"bookmarks"_s, u"import"_s, file}, *target);
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out.count('\n'), 1) << again.out.constData();
+    EXPECT_TRUE(again.out.trimmed().endsWith(": 0 folders added, 0 ayahs added, 5 ayahs already there"))
+        << again.out.constData();
+    EXPECT_EQ(library(*target), made);
+    EXPECT_EQ(library(*source), made) << "an export writes nothing into the library";
+}
+
+// A file is checked whole before the library is touched: a refused one exits 1 with the
+// reason and leaves the library as it was; what can be mended is imported and said.
+TEST_F(QuranCliLibraryTest, BackupsAreCheckedWholeBeforeAnythingIsWritten)
+{
+    const auto own = englishProfile();
+    makeLibrary(*own);
+    const QStringList before = library(*own);
+    const QByteArray head = R"({"format": "quran-reader-library", "version": 1, )";
+    const struct {
+        const char *what;
+        QString action;
+        QByteArray text; // null: no file is written
+        QString reason;
+    } refused[] = {
+        {"not JSON", u"import"_s, head + R"("folders": [)", u"not valid JSON"_s},
+        {"an ayah of an unknown folder", u"import"_s,
+         head + R"("folders": [{"id": "a", "title": "A", "type": "c"}], "items": [{"id": 1, "folderId": "b"}]})",
+         u"belongs to a folder the file does not have"_s},
+        {"a verse past 114:6", u"import"_s,
+         head + R"("folders": [{"id": "a", "title": "A", "type": "c"}], "items": [{"id": 6237, "folderId": "a"}]})",
+         u"names no ayah"_s},
+        {"no such file", u"import"_s, {}, u"could not be read"_s},
+        {"a folder that is not there", u"export"_s, {}, u"cannot write"_s},
+    };
+    for (const auto &c : refused) {
+        const QString file = own->filePath(c.action == u"export"_s ? u"missing/library.json"_s : u"refused.json"_s);
+        QFile::remove(file);
+        if (!c.text.isNull()) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.text);
+        }
+        const CliRun run = cli({u"bookmarks"_s, c.action, file}, *own);
+        EXPECT_EQ(run.exitCode, 1) << c.what << ": " << run.err;
+        EXPECT_TRUE(run.out.isEmpty()) << c.what;
+        EXPECT_TRUE(run.err.contains(c.reason)) << c.what << ": " << run.err;
+        EXPECT_EQ(library(*own), before) << c.what;
+    }
+
+    // A library that cannot be opened is a failure too, before or after the file is read.
+    const QString valid = own->filePath(u"valid.json"_s);
+    ASSERT_EQ(cli({u"bookmarks"_s, u"export"_s, valid}, *own).exitCode, 0);
+    TempProfile blocked;
+    ASSERT_TRUE(blocked.blockDatabases());
+    for (const QString &action : {u"export"_s, u"import"_s}) {
+        const CliRun run
+            = cli({u"bookmarks"_s, action, action == u"import"_s ? valid : blocked.filePath(u"x.json"_s)}, blocked);
+        EXPECT_EQ(run.exitCode, 1) << action.toStdString() << ": " << run.err;
+        EXPECT_TRUE(run.err.contains(u"library"_s)) << run.err;
+    }
+
+    // A verse listed twice in a folder is imported once, and the note says so.
+    const QString mended = own->filePath(u"mended.json"_s);
+    {
+        QFile out(mended);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(head + R"("folders": [{"id": "new", "title": "New", "type": "c"}],
+                            "items": [{"id": 7, "folderId": "new"}, {"id": 7, "folderId": "new"}]})");
+    }
+    const CliRun run = cli({u"bookmarks"_s, u"import"_s, mended}, *own);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << run.out.constData();
+    EXPECT_TRUE(lines[0].endsWith(u": 1 folder added, 1 ayah added, 0 ayahs already there"_s)) << lines[0];
+    EXPECT_TRUE(lines[1].contains(u"listed twice"_s)) << lines[1];
+    EXPECT_EQ(library(*own).size(), before.size() + 1);
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/BookmarkFolder.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+
+// The lines the crash writer prints and the test compares: the whole live state of one
+// folder, so the last line about a folder says all that must be found of it. Items are in
+// verse order: the line names a state, not the order the store lists it in.
+//
+//   ready                  the store is open; writes follow
+//   next <TAB> <state>     the write about to run and the state it leaves (it may or may
+//                          not be on the disk when the writer dies)
+//   done <TAB> <state>     that write returned true: the state is committed
+//
+// A state is "F <TAB> id <TAB> type <TAB> title <TAB> color <TAB> createdAt <TAB> updatedAt
+// <TAB> verse/mode/createdAt/updatedAt ..." or, for a folder deleted, "X <TAB> id".
+namespace CrashReport {
+
+inline QString folderState(const BookmarkFolder &folder)
+{
+    QList<BookmarkItem> items = folder.items;
+    std::sort(items.begin(), items.end(), [](const BookmarkItem &a, const BookmarkItem &b) { return a.id < b.id; });
+    QStringList verses;
+    for (const BookmarkItem &item : std::as_const(items))
+        verses.append(QStringLiteral("%1/%2/%3/%4")
+                          .arg(item.id)
+                          .arg(item.modeOrNotSet())
+                          .arg(item.createdAt)
+                          .arg(item.updatedAt));
+    return QStringList {QStringLiteral("F"),
+                        folder.id,
+                        folder.type,
+                        folder.title,
+                        QString::number(folder.color),
+                        QString::number(folder.createdAt),
+                        QString::number(folder.updatedAt),
+                        verses.join(u' ')}
+        .join(u'\t');
+}
+
+inline QString deletedState(const QString &folderId)
+{
+    return QStringLiteral("X\t") + folderId;
+}
+
+// The folder a state is about.
+inline QString folderOf(const QString &state)
+{
+    return state.section(u'\t', 1, 1);
+}
+
+inline bool isDeleted(const QString &state)
+{
+    return state.startsWith(u'X');
+}
+
+} // namespace CrashReport

@@ -1,0 +1,115 @@
+#include "BookmarksCommand.h"
+
+#include "CliSession.h"
+#include "repository/db/DatabaseError.h"
+#include "repository/user/BookmarkRepository.h"
+#include "util/library/BookmarkBackup.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+const QString kExport = QStringLiteral("export");
+const QString kImport = QStringLiteral("import");
+
+// "1 ayah", "3 ayahs": the result line is read by people as much as by scripts.
+QString count(qsizetype n, const QString &noun)
+{
+    return QStringLiteral("%1 %2%3").arg(n).arg(noun, n == 1 ? QString() : QStringLiteral("s"));
+}
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+} // namespace
+
+QString BookmarksCommand::checkRequest(const CliRequest &request) const
+{
+    const QStringList &words = request.arguments;
+    if (words.isEmpty())
+        return QStringLiteral(
+            "bookmarks expects export FILE or import FILE, e.g. quran-cli bookmarks export library.json");
+    if (words.first() != kExport && words.first() != kImport)
+        return QStringLiteral("bookmarks expects export FILE or import FILE, not '%1'").arg(words.first());
+    if (words.size() != 2 || words.at(1).isEmpty())
+        return QStringLiteral("bookmarks %1 expects one FILE, e.g. quran-cli bookmarks %1 library.json")
+            .arg(words.first());
+    return {};
+}
+
+int BookmarksCommand::run(CliSession &session)
+{
+    if (const int status = session.openLibrary(); status != kOk)
+        return status;
+    const QStringList &words = session.request().arguments;
+    return words.first() == kExport ? exportTo(session, words.at(1)) : importFrom(session, words.at(1));
+}
+
+int BookmarksCommand::exportTo(CliSession &session, const QString &path)
+{
+    QList<BookmarkFolder> folders;
+    try {
+        folders = session.library().getFolders();
+    } catch (const std::exception &e) {
+        session.output().error(QStringLiteral("quran-cli: the library could not be read: ")
+                               + DatabaseError::reasonOf(e));
+        return kFailed;
+    }
+    qsizetype ayahs = 0;
+    for (const BookmarkFolder &folder : std::as_const(folders))
+        ayahs += folder.items.size();
+    if (const QString why = BookmarkBackup::writeFile(path, folders, QDateTime::currentSecsSinceEpoch());
+        !why.isEmpty()) {
+        session.output().error(QStringLiteral("quran-cli: cannot write %1: %2").arg(shown(path), why));
+        return kFailed;
+    }
+    if (session.request().json) {
+        session.output().json(QJsonObject {{QStringLiteral("file"), shown(path)},
+                                           {QStringLiteral("folders"), qint64(folders.size())},
+                                           {QStringLiteral("ayahs"), qint64(ayahs)}});
+        return kOk;
+    }
+    session.output().line(
+        QStringLiteral("exported %1 and %2 to %3")
+            .arg(count(folders.size(), QStringLiteral("folder")), count(ayahs, QStringLiteral("ayah")), shown(path)));
+    return kOk;
+}
+
+int BookmarksCommand::importFrom(CliSession &session, const QString &path)
+{
+    // Checked whole before the library is touched: a refused file leaves it as it was.
+    const BookmarkBackup::Contents contents = BookmarkBackup::readFile(path, QDateTime::currentSecsSinceEpoch());
+    if (!contents.ok()) {
+        session.output().error(QStringLiteral("quran-cli: %1: %2").arg(shown(path), contents.errorText()));
+        return kFailed;
+    }
+    BookmarkRepository::MergeResult merged;
+    try {
+        merged = session.library().mergeFolders(contents.folders);
+    } catch (const std::exception &e) {
+        // One transaction: a merge that failed stored nothing.
+        session.output().error(QStringLiteral("quran-cli: nothing was imported, the library could not be written: ")
+                               + DatabaseError::reasonOf(e));
+        return kFailed;
+    }
+    const QStringList notes = contents.noteTexts();
+    if (session.request().json) {
+        session.output().json(QJsonObject {{QStringLiteral("file"), shown(path)},
+                                           {QStringLiteral("foldersAdded"), merged.foldersAdded},
+                                           {QStringLiteral("foldersMerged"), merged.foldersMerged},
+                                           {QStringLiteral("ayahsAdded"), merged.itemsAdded},
+                                           {QStringLiteral("ayahsAlreadyThere"), merged.itemsAlreadyThere},
+                                           {QStringLiteral("notes"), QJsonArray::fromStringList(notes)}});
+        return kOk;
+    }
+    session.output().line(QStringLiteral("imported %1: %2 added, %3 added, %4 already there")
+                              .arg(shown(path), count(merged.foldersAdded, QStringLiteral("folder")),
+                                   count(merged.itemsAdded, QStringLiteral("ayah")),
+                                   count(merged.itemsAlreadyThere, QStringLiteral("ayah"))));
+    for (const QString &note : notes)
+        session.output().line(note);
+    return kOk;
+}
