@@ -13,6 +13,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+
 namespace {
 const QString kCreate = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS folders (id TEXT PRIMARY KEY, title TEXT NOT NULL, type TEXT NOT NULL, "
@@ -368,8 +372,26 @@ BookmarkRepository::MergeResult BookmarkRepository::mergeFolders(const QList<Boo
                     ++result.itemsAdded;
                 continue;
             }
+            // "Last Read" keeps its newest few: an older verse from the file would be written
+            // only to be trimmed away again, and counted as added on every import.
+            qint64 keepFrom = std::numeric_limits<qint64>::min();
+            if (target->isLastRead()) {
+                QList<qint64> times;
+                SqliteStatement live = db.prepare(
+                    QStringLiteral("SELECT updatedAt FROM items WHERE folderId = ?1 AND isDeleted = 0"));
+                live.bind(1, folderId);
+                while (live.step())
+                    times.append(live.columnInt64(0));
+                for (const BookmarkItem &item : incoming.items) {
+                    if (!isLiveIn(db, item.id, folderId))
+                        times.append(item.updatedAt);
+                }
+                std::sort(times.begin(), times.end(), std::greater<>());
+                if (times.size() > kLastReadSize)
+                    keepFrom = times.at(kLastReadSize - 1);
+            }
             for (BookmarkItem item : incoming.items) {
-                if (isLiveIn(db, item.id, folderId)) {
+                if (isLiveIn(db, item.id, folderId) || item.updatedAt < keepFrom) {
                     ++result.itemsAlreadyThere;
                     continue;
                 }

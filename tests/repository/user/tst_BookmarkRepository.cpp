@@ -254,4 +254,14 @@ TEST_F(BookmarkStore, MergingABackupAddsWhatIsNewOnce)
     EXPECT_EQ(second.foldersAdded, 0);
     EXPECT_EQ(second.itemsAdded, 0);
     EXPECT_EQ(store->getFolders(), folders);
+
+    // A last read verse older than the five kept is not added, however often it comes.
+    BookmarkFolder older = folder(u"l3"_s, u"Last Read"_s, BookmarkFolder::kLastRead);
+    older.items = {item(200, {}, 0)};
+    for (int round = 0; round < 2; ++round) {
+        const BookmarkRepository::MergeResult merged = store->mergeFolders({older});
+        EXPECT_EQ(merged.itemsAdded, 0) << round;
+        EXPECT_EQ(merged.itemsAlreadyThere, 1) << round;
+    }
+    EXPECT_EQ(store->getFolders(), folders);
 }
