@@ -377,8 +377,8 @@ BookmarkRepository::MergeResult BookmarkRepository::mergeFolders(const QList<Boo
             qint64 keepFrom = std::numeric_limits<qint64>::min();
             if (target->isLastRead()) {
                 QList<qint64> times;
-                SqliteStatement live = db.prepare(
-                    QStringLiteral("SELECT updatedAt FROM items WHERE folderId = ?1 AND isDeleted = 0"));
+                SqliteStatement live
+                    = db.prepare(QStringLiteral("SELECT updatedAt FROM items WHERE folderId = ?1 AND isDeleted = 0"));
                 live.bind(1, folderId);
                 while (live.step())
                     times.append(live.columnInt64(0));
