@@ -205,6 +205,68 @@ ApplicationWindow {
         active: false
         source: "pages/wordstudy/CorpusModal.qml"
     }
+    // The sheet that keeps a verse in folders, and the one that makes a folder for it,
+    // over whatever is on show; made the first time they are asked for.
+    Connections {
+        target: Routes
+        function onBookmarksRequested(sura: int, ayah: int, mode: int) {
+            if (DataProvider.forceUpdate)
+                return
+            bookmarksDialog.active = true
+            const sheet = bookmarksDialog.item as BookmarksDialog
+            sheet.openFor(sura, ayah, mode)
+        }
+    }
+    Loader {
+        id: bookmarksDialog
+        objectName: "bookmarksDialogLoader"
+        active: false
+        source: "pages/library/BookmarksDialog.qml"
+        onLoaded: (item as BookmarksDialog).createRequested.connect(window.openNewFolder)
+    }
+    function openNewFolder(sura: int, ayah: int, mode: int) {
+        newFolderDialog.active = true
+        const sheet = newFolderDialog.item as NewCollectionPinDialog
+        sheet.openFor(sura, ayah, mode)
+    }
+    Loader {
+        id: newFolderDialog
+        objectName: "newFolderDialogLoader"
+        active: false
+        source: "pages/library/NewCollectionPinDialog.qml"
+    }
+
+    // A pin that now holds another verse: stored already, with an undo for a moment. A
+    // change the library could not store is said over any screen.
+    SnackBar {
+        id: pinUndo
+        property int token: 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 88
+        actionText: qsTr("action_undo")
+        textScale: window.textScale
+        onActionTriggered: BookmarkProvider.undoPinReplace(token)
+    }
+    Notice {
+        id: libraryNotice
+        objectName: "libraryNotice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 88
+        duration: 5000
+    }
+    Connections {
+        target: BookmarkProvider
+        function onPinReplaced(token: int, text: string) {
+            pinUndo.token = token
+            pinUndo.show(text)
+        }
+        function onNotice(text: string) {
+            libraryNotice.show(text)
+        }
+    }
+
     Shortcut {
         sequence: "Ctrl+Shift+D"
         enabled: !DataProvider.forceUpdate

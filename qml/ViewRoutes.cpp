@@ -17,6 +17,8 @@ void ViewRoutes::declare(Routes &routes)
         {"area/dailyAyah", "qrc:/Quran/Ui/pages/home/AyahOfTheDayPage.qml"},
         {"area/notifications", "qrc:/Quran/Ui/pages/notifications/NotificationPage.qml"},
         {"area/search", "qrc:/Quran/Ui/pages/search/SearchPage.qml"},
+        {"area/library", "qrc:/Quran/Ui/pages/library/Library.qml"},
+        {"BookmarkItemsPage", "qrc:/Quran/Ui/pages/library/BookmarkItemsPage.qml"},
         {"SearchPopUpDetailPage", "qrc:/Quran/Ui/pages/search/SearchPopUpDetailPage.qml"},
         {"SurahViewTokenResultPage", "qrc:/Quran/Ui/pages/search/SurahViewTokenResultPage.qml"},
         {"CorpusDetailPage", "qrc:/Quran/Ui/pages/wordstudy/CorpusDetailPage.qml"},

@@ -23,6 +23,9 @@ Rectangle {
     property real textScale: 1
     // A colour given here replaces the computed background.
     property color backgroundOverride: "transparent"
+    // A bar of the caller's instead of the verse number, the folder marks and the menu
+    // button (the library's verse rows).
+    property Component topBar: null
 
     readonly property AppColors colors: ThemeProvider.colors
     readonly property alias wordsItem: arabic
@@ -43,18 +46,38 @@ Rectangle {
         y: 4
         width: card.width - 32
 
+        Loader {
+            width: parent.width
+            active: card.topBar !== null
+            visible: active
+            sourceComponent: card.topBar
+        }
+
         Item {
             id: topBar
             width: parent.width
-            height: 44
+            visible: card.topBar === null
+            height: visible ? 44 : 0
 
             Text {
+                id: number
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.ayah
                 color: card.colors.generalText
                 font.pixelSize: 18 * card.textScale
                 font.weight: Font.DemiBold
+            }
+
+            // The folders that keep this verse; redrawn as soon as the library changes.
+            BookmarkWidget {
+                anchors.left: number.right
+                anchors.leftMargin: 8
+                anchors.right: more.left
+                anchors.verticalCenter: parent.verticalCenter
+                clip: true
+                tags: topBar.visible ? BookmarkProvider.tagsOf(card.sura, card.ayah, BookmarkProvider.revision) : []
+                size: 20 * Math.min(card.textScale, 1.2)
             }
 
             // Reached by the keyboard through the list (Enter opens it), so not a Tab stop itself.

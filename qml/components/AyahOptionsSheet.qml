@@ -5,8 +5,9 @@ import QtQuick.Controls.Material
 import Quran.Core
 
 // The options of a verse, opened from its three-dot button, under a title that names the
-// verse: copying it and playing it (bookmarking arrives with the library). Across a narrow window it spans the width; on a wider one it
-// keeps to a sheet's width and its content's height, centred at the bottom.
+// verse: copying it, playing it and keeping it in the library's folders. Across a narrow
+// window it spans the width; on a wider one it keeps to a sheet's width and its content's
+// height, centred at the bottom.
 Drawer {
     id: sheet
 
@@ -17,6 +18,7 @@ Drawer {
 
     signal copyRequested
     signal playRequested
+    signal bookmarkRequested
 
     objectName: "ayahOptionsSheet"
     edge: Qt.BottomEdge
@@ -92,6 +94,15 @@ Drawer {
             icon: "play_arrow"
             textScale: sheet.textScale
             onActivated: sheet.playRequested()
+        }
+
+        AyahListItemLayout {
+            objectName: "bookmarkEntry"
+            width: parent.width
+            label: qsTr("add_bookmarks")
+            icon: "bookmark_border"
+            textScale: sheet.textScale
+            onActivated: sheet.bookmarkRequested()
         }
     }
 }

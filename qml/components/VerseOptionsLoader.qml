@@ -13,6 +13,8 @@ Loader {
     property SuraVersesModel verseModel: null
     property real textScale: 1
     property Notice notice: null
+    // The view the verses are seen in, for a verse kept from here (1 verse list, 2 page view).
+    property int bookmarkMode: 1
     readonly property bool opened: item ? (item as AyahOptionsSheet).opened : false
     // Whatever had the keyboard when the sheet opened has it back when it closes.
     property Item returnFocusTo: null
@@ -40,6 +42,10 @@ Loader {
             Analytics.forEvent("Audio Played", "3 Dot Options Viewed", { "sura": String(sura), "ayah": String(ayah) })
             close()
             AudioProvider.playAyah(sura, ayah)
+        }
+        onBookmarkRequested: {
+            close()
+            Routes.openBookmarks(sura, ayah, loader.bookmarkMode)
         }
         onCopyRequested: {
             if (loader.verseModel && loader.verseModel.copyVerse(loader.row)) {

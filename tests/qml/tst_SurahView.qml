@@ -252,7 +252,8 @@ TestCase {
         } else {
             compare(sheet.width, sheet.maxWidth)
             compare(sheet.x, (overlay.width - sheet.width) / 2)
-            verify(sheet.height < overlay.height / 4, "no taller than its content")
+            verify(sheet.height <= sheet.implicitContentHeight + 24, "no taller than its content")
+            verify(sheet.height < overlay.height / 2)
         }
         compare(sheet.y + sheet.height, overlay.height)
         sheet.close()

@@ -319,6 +319,7 @@ Page {
         id: optionsSheet
         textScale: view.textScale
         notice: notice
+        bookmarkMode: view.pagerState.bookmarkMode
     }
 
     Notice {

@@ -160,6 +160,7 @@ QVariantList BookmarkProvider::tagsOf(int sura, int ayah, int) const
     for (const qsizetype at : m_byVerse.value(verseId)) {
         const BookmarkFolder &f = m_folders.at(at);
         tags.append(QVariantMap {{QStringLiteral("type"), f.type},
+                                 {QStringLiteral("icon"), iconOf(f.type)},
                                  {QStringLiteral("color"), paletteColor(f.colorIndex())},
                                  {QStringLiteral("title"), f.title}});
     }
@@ -175,6 +176,15 @@ QList<int> BookmarkProvider::verseIdsOf(const QString &folderId, int) const
     for (const BookmarkItem &item : m_folders.at(at).items)
         ids.append(item.id);
     return ids;
+}
+
+QString BookmarkProvider::iconOf(const QString &type)
+{
+    if (type == QLatin1String(BookmarkFolder::kLastRead))
+        return QStringLiteral("history");
+    if (type == QLatin1String(BookmarkFolder::kPin))
+        return QStringLiteral("push_pin");
+    return QStringLiteral("folder");
 }
 
 QColor BookmarkProvider::paletteColor(int index)

@@ -85,9 +85,11 @@ public:
     [[nodiscard]] QList<BookmarkFolder> foldersHolding(int verseId) const;
 
     // For the views (pass revision from a binding): the marks of the folders holding a
-    // verse, each {type, color}; a folder's verse ids, newest first.
+    // verse, each {type, icon, color, title}; a folder's verse ids, newest first.
     Q_INVOKABLE QVariantList tagsOf(int sura, int ayah, int revision = 0) const;
     Q_INVOKABLE QList<int> verseIdsOf(const QString &folderId, int revision = 0) const;
+    // The icon (a Material Icons name) of a kind of folder: "Last Read", collection, pin.
+    Q_INVOKABLE static QString iconOf(const QString &type);
     // The palette colour of an index (the default for one outside the palette).
     Q_INVOKABLE static QColor paletteColor(int index);
     Q_INVOKABLE static QVariantList palette();

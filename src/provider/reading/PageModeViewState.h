@@ -36,6 +36,7 @@ public:
     [[nodiscard]] int titleSura() const;
     [[nodiscard]] QString title() const override;
     [[nodiscard]] bool readsAhead() const override { return true; }
+    [[nodiscard]] int bookmarkMode() const override { return 2; }
 
     // The pager opens at a page and reads the page facts of the current script.
     Q_INVOKABLE void open(int pageIndex);

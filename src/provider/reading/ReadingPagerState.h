@@ -55,6 +55,8 @@ class ReadingPagerState : public QObject
     // Pages beside the one shown are built and read ahead, so a swipe finds them ready;
     // otherwise a page reads its verses only once it is shown.
     Q_PROPERTY(bool readsAhead READ readsAhead CONSTANT)
+    // The view a verse kept from here opens in: 1 the verse list, 2 the page view.
+    Q_PROPERTY(int bookmarkMode READ bookmarkMode CONSTANT)
 
 public:
     // The signal of SurahProvider that carries this pager's scroll requests.
@@ -83,6 +85,7 @@ public:
     // After a failure: reads what the pager needs again.
     Q_INVOKABLE virtual void retry() { }
     [[nodiscard]] virtual bool readsAhead() const = 0;
+    [[nodiscard]] virtual int bookmarkMode() const = 0;
 
     // The reader swiped to a page: its neighbours start from their top when they come back.
     Q_INVOKABLE void pageSwiped(int page);

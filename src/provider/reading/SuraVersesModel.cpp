@@ -1,5 +1,7 @@
 #include "provider/reading/SuraVersesModel.h"
 
+#include <QSet>
+
 #include "model/SuraAyah.h"
 #include "model/SuraList.h"
 #include "platform/l10n/InterfaceText.h"
@@ -72,6 +74,7 @@ QHash<int, QByteArray> SuraVersesModel::roleNames() const
         {SuraShowsBismillahRole, "suraShowsBismillah"},
         {SuraTitleRole, "suraTitle"},
         {PlaceRole, "place"},
+        {SuraNameRole, "suraName"},
     };
 }
 
@@ -127,6 +130,8 @@ QVariant SuraVersesModel::data(const QModelIndex &index, int role) const
     case PlaceRole:
         return QuranInfo::getLocalisedString(m_localization, row.verse.sura) + u':'
             + QuranInfo::getLocalisedString(m_localization, row.verse.ayah);
+    case SuraNameRole:
+        return QuranInfo::getSurahName(m_localization, row.verse.sura);
     case SuraTitleRole: {
         const Sura *sura = SuraList::bySura(row.verse.sura);
         return sura ? sura->title() : QString();
@@ -193,10 +198,42 @@ void SuraVersesModel::setVerseIds(const QList<int> &ids)
 {
     if (m_listMode && m_verseIds == ids)
         return;
+    if (m_listMode && removeListedRows(ids)) {
+        m_verseIds = ids;
+        Q_EMIT verseIdsChanged();
+        return;
+    }
     m_verseIds = ids;
     m_listMode = true;
     Q_EMIT verseIdsChanged();
     reload();
+}
+
+// A list that lost some of its verses (one taken out of a collection) drops their rows
+// in place: reading the rest again would flash the list and lose its scroll.
+bool SuraVersesModel::removeListedRows(const QList<int> &ids)
+{
+    if (m_loading || m_limit > 0 || ids.size() >= m_verseIds.size() || m_rows.size() != std::size_t(m_verseIds.size()))
+        return false;
+    // ids must be the current list with some entries left out, in the same order.
+    qsizetype at = 0;
+    for (const int id : m_verseIds) {
+        if (at < ids.size() && ids.at(at) == id)
+            ++at;
+    }
+    if (at != ids.size())
+        return false;
+    const QSet<int> kept(ids.begin(), ids.end());
+    for (int row = int(m_rows.size()) - 1; row >= 0; --row) {
+        const Verse &verse = m_rows[std::size_t(row)].verse;
+        if (kept.contains(SuraAyah(verse.sura, verse.ayah).toId()))
+            continue;
+        beginRemoveRows({}, row, row);
+        m_rows.erase(m_rows.begin() + row);
+        endRemoveRows();
+    }
+    Q_EMIT countChanged();
+    return true;
 }
 
 void SuraVersesModel::setLimit(int limit)
@@ -403,11 +440,21 @@ void SuraVersesModel::readListChunk(quint64 generation, qsizetype from)
     if (from >= total)
         return;
     const qsizetype size = std::min<qsizetype>(from == 0 ? kFirstChunk : kChunk, total - from);
-    m_data->readVerses(m_verseIds.mid(from, size))
+    const QList<int> chunk = m_verseIds.mid(from, size);
+    m_data->readVerses(chunk)
         .then(this,
-              [this, generation, from, size](const ReadingContent &read) {
+              [this, generation, from, size, chunk](ReadingContent read) {
                   if (generation != m_generation)
                       return;
+                  // The verses in the list's order (a collection lists its newest first);
+                  // the store answers in the order of the text.
+                  QHash<int, qsizetype> position;
+                  for (qsizetype i = 0; i < chunk.size(); ++i)
+                      position.insert(chunk.at(i), i);
+                  std::stable_sort(read.verses.begin(), read.verses.end(), [&](const Verse &a, const Verse &b) {
+                      return position.value(SuraAyah(a.sura, a.ayah).toId())
+                          < position.value(SuraAyah(b.sura, b.ayah).toId());
+                  });
                   if (from == 0)
                       setContent(read);
                   else

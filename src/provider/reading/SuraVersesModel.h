@@ -55,7 +55,8 @@ class SuraVersesModel : public QAbstractListModel, public QQmlParserStatus
     Q_PROPERTY(bool interfaceRightToLeft READ interfaceRightToLeft WRITE setInterfaceRightToLeft NOTIFY
                    interfaceRightToLeftChanged)
     // Opened from a search: every translation shows the searched text marked.
-    // A list of verses instead of a sura or page (search results), in ascending id order.
+    // A list of verses instead of a sura or page (search results, a collection), shown in
+    // the order given; a list that only loses entries drops their rows in place.
     // They are read in chunks, a few first, so the first cards show at once however many
     // verses there are; limit > 0 keeps only the first limit of them.
     Q_PROPERTY(QList<int> verseIds READ verseIds WRITE setVerseIds NOTIFY verseIdsChanged)
@@ -99,6 +100,8 @@ public:
         PlaceRole,
         // What the sura's name means, in the interface language.
         SuraMeaningRole,
+        // The sura's name in the interface language ("Al-Baqarah").
+        SuraNameRole,
     };
     Q_ENUM(Role)
 
@@ -223,6 +226,7 @@ private:
     };
 
     void setLoading(bool loading);
+    bool removeListedRows(const QList<int> &ids);
     void setError(const QString &error);
     void setProblems(const QStringList &problems);
     void read(quint64 generation, const QFuture<ReadingContent> &content);

@@ -36,6 +36,7 @@ public:
     [[nodiscard]] int pageCount() const override { return kPageCount; }
     [[nodiscard]] QString title() const override;
     [[nodiscard]] bool readsAhead() const override { return false; }
+    [[nodiscard]] int bookmarkMode() const override { return 1; }
 
     // The pager opens at a verse: that page and target, and the verse goes to the
     // recently-read list.

@@ -65,11 +65,16 @@ public:
         Q_EMIT wordStudyRequested(sura, ayah, word, words);
     }
 
+    // The sheet that puts a verse into folders, over whatever is on show; mode is the view
+    // the verse is seen in (1 the verse list, 2 the page view).
+    Q_INVOKABLE void openBookmarks(int sura, int ayah, int mode) { Q_EMIT bookmarksRequested(sura, ayah, mode); }
+
 Q_SIGNALS:
     void routeRequested(const QVariant &screen, const QVariantMap &properties, const QString &name);
     void backRequested();
     void searchRequested();
     void wordStudyRequested(int sura, int ayah, int word, const QStringList &words);
+    void bookmarksRequested(int sura, int ayah, int mode);
     void screensChanged();
 
 private:
