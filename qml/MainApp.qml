@@ -116,6 +116,8 @@ ApplicationWindow {
         // dialog or for going back.
         stack.ToolTip.toolTip.closePolicy = Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent
         showSettingsNotice()
+        if (BookmarkProvider.recoveryNotice.length > 0)
+            libraryNotice.show(BookmarkProvider.recoveryNotice)
         openLaunchRequest()
     }
 
@@ -254,7 +256,7 @@ ApplicationWindow {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 88
-        duration: 5000
+        duration: 8000
     }
     Connections {
         target: BookmarkProvider
@@ -264,6 +266,12 @@ ApplicationWindow {
         }
         function onNotice(text: string) {
             libraryNotice.show(text)
+        }
+        // A library file found damaged at start is said at once, whatever is on show; the
+        // library area keeps saying it until the reader dismisses it.
+        function onRecoveryNoticeChanged() {
+            if (BookmarkProvider.recoveryNotice.length > 0)
+                libraryNotice.show(BookmarkProvider.recoveryNotice)
         }
     }
 
