@@ -276,6 +276,11 @@ ApplicationWindow {
     }
 
     Shortcut {
+        sequence: "Ctrl+,"
+        enabled: !DataProvider.forceUpdate
+        onActivated: Routes.pushSettingsPage()
+    }
+    Shortcut {
         sequence: "Ctrl+Shift+D"
         enabled: !DataProvider.forceUpdate
         onActivated: Routes.openNamed("DictionaryPage")

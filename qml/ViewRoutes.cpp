@@ -19,6 +19,7 @@ void ViewRoutes::declare(Routes &routes)
         {"area/search", "qrc:/Quran/Ui/pages/search/SearchPage.qml"},
         {"area/library", "qrc:/Quran/Ui/pages/library/Library.qml"},
         {"BookmarkItemsPage", "qrc:/Quran/Ui/pages/library/BookmarkItemsPage.qml"},
+        {Routes::kSettings, "qrc:/Quran/Ui/pages/settings/SettingsPage.qml"},
         {"SearchPopUpDetailPage", "qrc:/Quran/Ui/pages/search/SearchPopUpDetailPage.qml"},
         {"SurahViewTokenResultPage", "qrc:/Quran/Ui/pages/search/SurahViewTokenResultPage.qml"},
         {"CorpusDetailPage", "qrc:/Quran/Ui/pages/wordstudy/CorpusDetailPage.qml"},

@@ -44,6 +44,45 @@ Item {
     // The first row on screen.
     readonly property int firstVisibleRow: Math.max(0, list.indexAt(list.width / 2, list.contentY + 1))
 
+    // Glosses of another language change the heights of the cards: the verse at the top
+    // stays at the top. Under another screen the list's own top may drift; the one the
+    // reader last saw counts.
+    property int placeRow: -1
+    property int shownTop: -1
+    Connections {
+        target: list.model
+        ignoreUnknownSignals: true
+        function onGlossesAboutToChange() {
+            pane.placeRow = list.visible || pane.shownTop < 0 ? pane.firstVisibleRow : pane.shownTop
+        }
+        function onGlossesChanged() {
+            // A list under another screen lays its cards out when it shows again.
+            if (list.visible)
+                pane.keepPlace()
+        }
+    }
+    // Untyped, so it runs in the interpreter: 6.4's compiled handlers here can reach the
+    // list while it is torn down. The place is kept once the shown list is laid out, by a
+    // timer that goes with the list (a deferred call could outlive it).
+    function listShown(shown) {
+        if (!shown)
+            shownTop = firstVisibleRow
+        else
+            placeTimer.restart()
+    }
+    Timer {
+        id: placeTimer
+        interval: 0
+        onTriggered: pane.keepPlace()
+    }
+    function keepPlace() {
+        if (placeRow < 0)
+            return
+        list.forceLayout()
+        list.positionViewAtIndex(placeRow, ListView.Beginning)
+        placeRow = -1
+    }
+
     // How far the list can scroll, in whole pixels: the end auto-scroll runs to.
     readonly property int scrollExtent: list.count === 0 ? 0 : Math.max(0, Math.floor(list.contentHeight - list.height))
 
@@ -217,6 +256,7 @@ Item {
     ListView {
         id: list
         objectName: "verseList"
+        onVisibleChanged: pane.listShown(visible)
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -1,5 +1,7 @@
 #include "model/QariItem.h"
 
+#include "model/SafePathSegment.h"
+
 #include <QJsonValue>
 
 namespace {
@@ -62,15 +64,7 @@ QJsonObject QariItem::toJson() const
 
 bool QariItem::isSafeSegment(const QString &name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.size() > 128)
-        return false;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
-            || c.category() == QChar::Other_Control)
-            return false;
-    }
-    // Windows ignores trailing dots and blanks, so "x." would name another folder there.
-    return !name.endsWith(QLatin1Char('.')) && !name.endsWith(QLatin1Char(' '));
+    return SafePathSegment::isSafe(name);
 }
 
 QStringList QariItem::tags() const

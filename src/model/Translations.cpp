@@ -1,5 +1,7 @@
 #include "model/Translations.h"
 
+#include "model/SafePathSegment.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -72,6 +74,11 @@ QByteArray Translations::toJson() const
 QJsonObject Translations::toJsonObject() const
 {
     return QJsonDocument::fromJson(toJson()).object();
+}
+
+bool Translations::hasSafeFile() const
+{
+    return SafePathSegment::isSafe(fileName) && id > 0;
 }
 
 QString Translations::languageOnly() const

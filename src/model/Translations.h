@@ -40,6 +40,9 @@ public:
     [[nodiscard]] QString languageOnly() const;
     // The name after its last "-", trimmed: the work or its translator.
     [[nodiscard]] QString translationOnly() const;
+    // Whether the entry can be downloaded and kept: its file name is one plain path
+    // segment and its id names a file on the host.
+    [[nodiscard]] bool hasSafeFile() const;
     // dir joined with fileName + ".db".
     [[nodiscard]] QString getFilePath(const QString &dir) const;
     [[nodiscard]] QString databaseName() const { return fileName + QStringLiteral(".db"); }

@@ -92,9 +92,28 @@ Page {
             height: 56
             color: listPage.wide ? listPage.colors.headerBand : listPage.colors.appPrimary
 
-            Text {
+            // The side drawer: the secondary screens and the maker's pages.
+            ToolButton {
+                id: menuButton
+                objectName: "drawerButton"
                 anchors.left: parent.left
-                anchors.leftMargin: 16
+                anchors.leftMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                Accessible.name: qsTr("menu_drawer")
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("menu_drawer")
+                ToolTip.delay: 600
+                contentItem: MaterialIcon {
+                    name: "menu"
+                    color: listPage.wide ? listPage.colors.generalText : "white"
+                }
+                onClicked: listPage.openDrawer()
+            }
+            Text {
+                anchors.left: menuButton.right
+                anchors.leftMargin: 8
                 anchors.right: searchButton.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("app_name")
@@ -161,8 +180,39 @@ Page {
         id: goToLoader
         active: false
         sourceComponent: GoToAyah {
-            onDone: (suraIndex, ayahIndex) => Routes.openVerseList(suraIndex, ayahIndex)
+            onDone: (suraIndex, ayahIndex) => {
+                // Asked for from the drawer: reported as its jump, and the drawer closes.
+                const drawer = drawerLoader.item as AppDrawerPage
+                if (drawer && drawer.opened) {
+                    drawer.close()
+                    drawer.drawerState.jumpChosen(suraIndex, ayahIndex)
+                } else {
+                    Routes.openVerseList(suraIndex, ayahIndex)
+                }
+            }
         }
+    }
+
+    function openDrawer() {
+        drawerLoader.active = true
+        const drawer = drawerLoader.item as AppDrawerPage
+        drawer.open()
+    }
+    function openGoTo() {
+        goToLoader.active = true
+        const dialog = goToLoader.item as GoToAyah
+        dialog.show(-1, -1)
+    }
+
+    // The side drawer, made the first time it is opened.
+    Loader {
+        id: drawerLoader
+        objectName: "drawerLoader"
+        active: false
+        sourceComponent: AppDrawerPage {
+            parent: Overlay.overlay
+        }
+        onLoaded: (item as AppDrawerPage).goToRequested.connect(listPage.openGoTo)
     }
 
     // Strips and segment switch above either grid.

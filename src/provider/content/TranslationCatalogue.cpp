@@ -1,5 +1,6 @@
 #include "provider/content/TranslationCatalogue.h"
 
+#include "model/SafePathSegment.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/system/LogCategories.h"
 
@@ -32,8 +33,15 @@ std::optional<QList<Translations>> parseCatalogue(const QByteArray &bytes)
         return std::nullopt;
     QList<Translations> out;
     for (const QJsonValue &value : doc.array()) {
-        if (value.isObject())
-            out.append(Translations::fromJson(value.toObject()));
+        if (!value.isObject())
+            continue;
+        Translations entry = Translations::fromJson(value.toObject());
+        // Its file name becomes a path and its id an address: anything else is left out.
+        if (entry.hasSafeFile())
+            out.append(std::move(entry));
+        else
+            qCWarning(lcContent).noquote()
+                << "Left out the catalogue entry" << entry.name << "with the file name" << entry.fileName;
     }
     return out;
 }
@@ -59,6 +67,8 @@ void TranslationCatalogue::load()
     const qsizetype n = m_selected.size();
     QStringList kept;
     for (const QString &name : std::as_const(m_selected)) {
+        if (!SafePathSegment::isSafe(name))
+            continue;
         const bool shipped = QFileInfo::exists(m_stores.assetPath(name + QStringLiteral(".db")));
         if (!kept.contains(name)
             && (shipped || QFileInfo::exists(QDir(m_stores.databasesDir).filePath(name + QStringLiteral(".db")))))
@@ -98,6 +108,8 @@ void TranslationCatalogue::check(const Translations &entry, bool selected)
 void TranslationCatalogue::checkTranslation(const QString &fileName, bool selected)
 {
     const QStringList before = m_selected;
+    if (selected && !SafePathSegment::isSafe(fileName))
+        return;
     if (selected) {
         if (!m_selected.contains(fileName))
             m_selected.append(fileName);

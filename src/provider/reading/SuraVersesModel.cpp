@@ -155,8 +155,15 @@ void SuraVersesModel::setDataProvider(DataProvider *provider)
         disconnect(m_data, nullptr, this, nullptr);
     m_data = provider;
     if (m_data) {
-        // A new script or word database changes the text and the glosses: read again.
-        connect(m_data, &DataProvider::dataChanged, this, &SuraVersesModel::reload);
+        // A new script changes the text: read again. A new word database changes only the
+        // glosses: they are read for the rows shown and changed in place, so the reader
+        // keeps the place in the list.
+        connect(m_data, &DataProvider::dataChanged, this, [this] {
+            if (!m_rows.empty() && !m_loading && m_contentScript == m_data->quranScript())
+                reloadGlosses();
+            else
+                reload();
+        });
         // Another view asked the stores to be opened again after a failure.
         connect(m_data, &DataProvider::reloadRequested, this, &SuraVersesModel::reload);
         // A tap on a word of these cards opens the word study, which reads the corpus.
@@ -390,6 +397,36 @@ void SuraVersesModel::forgetDerived(bool words, bool translations)
     Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), roles);
 }
 
+void SuraVersesModel::reloadGlosses()
+{
+    QList<int> ids;
+    ids.reserve(qsizetype(m_rows.size()));
+    for (const Row &row : m_rows)
+        ids.append(SuraAyah(row.verse.sura, row.verse.ayah).toId());
+    const quint64 generation = m_generation;
+    m_data->getWordTranslationData(ids)
+        .then(this,
+              [this, generation](const QList<Word> &words) {
+                  if (generation != m_generation)
+                      return;
+                  QHash<int, QList<Word>> byVerse;
+                  for (const Word &word : words)
+                      byVerse[SuraAyah(word.sura, word.ayah).toId()].append(word);
+                  Q_EMIT glossesAboutToChange();
+                  for (Row &row : m_rows)
+                      row.words = byVerse.value(SuraAyah(row.verse.sura, row.verse.ayah).toId());
+                  Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {HasWordsRole});
+                  forgetDerived(true, false);
+                  Q_EMIT glossesChanged();
+              })
+        .onFailed(this, [this, generation](const std::exception &error) {
+            qCWarning(lcContent).noquote() << "Reading the new glosses failed:" << error.what();
+            if (generation == m_generation)
+                setProblems({InterfaceText::get("error_glosses_unreadable",
+                                                {{QLatin1String("reason"), DatabaseError::reasonOf(error)}})});
+        });
+}
+
 void SuraVersesModel::reload()
 {
     const bool pageMode = m_page > 0;
@@ -398,6 +435,7 @@ void SuraVersesModel::reload()
     if (!m_listMode && (pageMode ? m_page > m_data->quranData().pageCount() : !SuraList::bySura(m_sura)))
         return;
     const quint64 generation = ++m_generation;
+    m_contentScript = m_data->quranScript();
     clearRows();
     setError({});
     setProblems({});

@@ -213,6 +213,10 @@ Q_SIGNALS:
     void countChanged();
     // All three reads are in and the rows are there.
     void loaded();
+    // The glosses of the rows are about to change in place, and have changed: the heights
+    // of the cards change with them, so a list keeps its place across the two.
+    void glossesAboutToChange();
+    void glossesChanged();
 
 private:
     struct Row {
@@ -227,6 +231,7 @@ private:
 
     void setLoading(bool loading);
     bool removeListedRows(const QList<int> &ids);
+    void reloadGlosses();
     void setError(const QString &error);
     void setProblems(const QStringList &problems);
     void read(quint64 generation, const QFuture<ReadingContent> &content);
@@ -260,6 +265,8 @@ private:
     QString m_searchText;
     QColor m_searchColor {Qt::yellow};
     bool m_loading = false;
+    // The script the rows were read in: a data change in the same script is new glosses.
+    std::optional<QuranScript> m_contentScript;
     QString m_error;
     QStringList m_problems;
     bool m_complete = false;

@@ -16,6 +16,7 @@
 #include "platform/system/LogCategories.h"
 #include "platform/system/PackageInfo.h"
 #include "platform/system/UrlOpener.h"
+#include "provider/content/ContentDownloads.h"
 #include "provider/content/DataProvider.h"
 #include "provider/content/TranslationCatalogue.h"
 #include "provider/library/BookmarkProvider.h"
@@ -52,6 +53,7 @@ AppServices::~AppServices()
     // worker goes last, after every job the state objects handed it has finished.
     m_scroll.reset();
     m_surah.reset();
+    m_contentDownloads.reset();
     m_userData.reset();
     m_data.reset();
     m_translations.reset();
@@ -158,6 +160,17 @@ void AppServices::createStateObjects(const Options &options)
     createRecitation(options);
     m_userData = std::make_unique<UserDataProvider>(m_prefs.get(), m_paths.appSupportDir());
     UserDataProvider::setQmlInstance(m_userData.get());
+    ContentDownloads::Services downloads;
+    downloads.data = m_data.get();
+    downloads.catalogue = m_translations.get();
+    downloads.userData = m_userData.get();
+    downloads.downloads = m_downloads.get();
+    downloads.worker = m_worker.get();
+    downloads.analytics = m_analytics.get();
+    downloads.stores = m_stores;
+    downloads.fileHostUrl = m_deployment.fileHostUrl;
+    m_contentDownloads = std::make_unique<ContentDownloads>(downloads);
+    ContentDownloads::setQmlInstance(m_contentDownloads.get());
     m_surah = std::make_unique<SurahProvider>(nullptr);
     SurahProvider::setQmlInstance(m_surah.get());
     m_scroll = std::make_unique<ScrollProvider>(nullptr);

@@ -15,6 +15,7 @@ class AnnouncementRepository;
 class AudioPlayer;
 class AudioProvider;
 class BookmarkProvider;
+class ContentDownloads;
 class DownloadManager;
 class ReciterCatalogue;
 class DataProvider;
@@ -96,6 +97,7 @@ public:
     [[nodiscard]] TranslationCatalogue &translations() const { return *m_translations; }
     [[nodiscard]] DataProvider &data() const { return *m_data; }
     [[nodiscard]] UserDataProvider &userData() const { return *m_userData; }
+    [[nodiscard]] ContentDownloads &contentDownloads() const { return *m_contentDownloads; }
     [[nodiscard]] SurahProvider &surah() const { return *m_surah; }
     [[nodiscard]] ScrollProvider &scroll() const { return *m_scroll; }
 
@@ -135,6 +137,7 @@ private:
     std::unique_ptr<AudioPlayer> m_player;
     std::unique_ptr<ReciterCatalogue> m_catalogue;
     std::unique_ptr<UserDataProvider> m_userData;
+    std::unique_ptr<ContentDownloads> m_contentDownloads;
     std::unique_ptr<SurahProvider> m_surah;
     std::unique_ptr<ScrollProvider> m_scroll;
 };

@@ -12,6 +12,7 @@ const QList<KeyboardShortcuts::Entry> &KeyboardShortcuts::entries()
         {"shortcuts_anywhere", {QStringLiteral("F1"), QStringLiteral("Ctrl+/")}, "shortcut_sheet"},
         {"shortcuts_anywhere", {QStringLiteral("Ctrl+G")}, "shortcut_go_to"},
         {"shortcuts_anywhere", {QStringLiteral("Ctrl+F")}, "shortcut_search"},
+        {"shortcuts_anywhere", {QStringLiteral("Ctrl+,")}, "shortcut_settings"},
         {"shortcuts_anywhere", {QStringLiteral("Esc")}, "shortcut_escape"},
         {"shortcuts_anywhere", {QKeySequence(QKeySequence::Back).toString()}, "shortcut_back"},
         {"shortcuts_anywhere", {QStringLiteral("Tab"), QStringLiteral("Shift+Tab")}, "shortcut_tab"},
