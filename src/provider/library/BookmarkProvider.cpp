@@ -315,7 +315,24 @@ void BookmarkProvider::writeItem(const BookmarkItem &item, bool replacePin)
     auto repo = m_repo;
     m_worker
         ->run([repo, item, replacePin] {
-            return writeAndRead(*repo, [&](BookmarkRepository &r) { return r.addBookmarkItem(item, replacePin); });
+            // A write that went through leaves the file as the copy already shows it: it is
+            // not read back (that would hold the worker the verse lists share). A failed
+            // one is, so the copy shows the truth again.
+            Outcome out;
+            try {
+                out.ok = repo->addBookmarkItem(item, replacePin);
+            } catch (const std::exception &e) {
+                out.ok = false;
+                out.error = DatabaseError::reasonOf(e);
+            }
+            if (!out.ok)
+                out = [&] {
+                    Outcome read = writeAndRead(*repo, {});
+                    read.ok = false;
+                    read.error = out.error;
+                    return read;
+                }();
+            return out;
         })
         .then(this, [this, generation](const Outcome &out) {
             if (!out.ok)
