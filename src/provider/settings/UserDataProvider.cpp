@@ -129,6 +129,17 @@ void UserDataProvider::loadPreferences()
 
     // Kept for files written by older runs; the page view needs no stored switch.
     (void)m_prefs->getBool(key(kPageView));
+
+    const qint64 hint = m_prefs->getInt(key(kMemorisationHint)).value_or(kHintFirstLetter);
+    if (replace(m_memorisationHint, hint == kHintBlank ? kHintBlank : kHintFirstLetter))
+        Q_EMIT memorisationHintChanged();
+    const double factor = std::clamp(m_prefs->getDouble(key(kReciteFactor)).value_or(kDefaultReciteFactor),
+                                     kMinReciteFactor, kMaxReciteFactor);
+    if (replace(m_reciteFactor, factor))
+        Q_EMIT reciteFactorChanged();
+    const qint64 palette = m_prefs->getInt(key(kTajweedPalette)).value_or(kPaletteStandard);
+    if (replace(m_tajweedPalette, palette == kPaletteHighContrast ? kPaletteHighContrast : kPaletteStandard))
+        Q_EMIT tajweedPaletteChanged();
 }
 
 void UserDataProvider::loadInstallDate()
@@ -239,6 +250,34 @@ void UserDataProvider::setCustomAudioDirectory(const QString &path)
     m_prefs->setString(key(kCustomAudioDirectory), path);
     if (changed)
         Q_EMIT customAudioDirectoryChanged();
+}
+
+void UserDataProvider::setMemorisationHint(int hint)
+{
+    if (hint != kHintBlank && hint != kHintFirstLetter)
+        return;
+    m_prefs->setInt(key(kMemorisationHint), hint);
+    if (replace(m_memorisationHint, hint))
+        Q_EMIT memorisationHintChanged();
+}
+
+void UserDataProvider::setReciteFactor(double factor)
+{
+    if (!std::isfinite(factor))
+        return;
+    factor = std::clamp(factor, kMinReciteFactor, kMaxReciteFactor);
+    m_prefs->setDouble(key(kReciteFactor), factor);
+    if (replace(m_reciteFactor, factor))
+        Q_EMIT reciteFactorChanged();
+}
+
+void UserDataProvider::setTajweedPalette(int palette)
+{
+    if (palette != kPaletteStandard && palette != kPaletteHighContrast)
+        return;
+    m_prefs->setInt(key(kTajweedPalette), palette);
+    if (replace(m_tajweedPalette, palette))
+        Q_EMIT tajweedPaletteChanged();
 }
 
 void UserDataProvider::removeCustomAudioDirectory()

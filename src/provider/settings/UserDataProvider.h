@@ -44,6 +44,12 @@ class UserDataProvider : public QObject, public QmlSingleton<UserDataProvider>
     Q_PROPERTY(QDateTime appInstallDate READ appInstallDate NOTIFY appInstallDateChanged)
     // Empty when the audio files live in the default directory.
     Q_PROPERTY(QString customAudioDirectory READ customAudioDirectory NOTIFY customAudioDirectoryChanged)
+    // Memorisation: what a hidden word shows (kHintBlank or kHintFirstLetter), and how
+    // long "listen, then recite" waits for the reader, in lengths of the verse heard.
+    Q_PROPERTY(int memorisationHint READ memorisationHint NOTIFY memorisationHintChanged)
+    Q_PROPERTY(double reciteFactor READ reciteFactor NOTIFY reciteFactorChanged)
+    // The tajweed colours: kPaletteStandard or kPaletteHighContrast.
+    Q_PROPERTY(int tajweedPalette READ tajweedPalette NOTIFY tajweedPaletteChanged)
 
 public:
     static constexpr const char *kQuranScript = "QURAN_SCRIPT";
@@ -61,6 +67,18 @@ public:
     static constexpr const char *kCustomAudioDirectory = "CUSTOM_AUDIO_DIRECTORY";
     static constexpr const char *kStatusBar = "STATUS_BAR";
     static constexpr const char *kPageView = "PAGE_VIEW";
+    static constexpr const char *kMemorisationHint = "MEMORISATION_HINT";
+    static constexpr const char *kReciteFactor = "RECITE_FACTOR";
+    static constexpr const char *kTajweedPalette = "TAJWEED_PALETTE";
+
+    static constexpr int kHintBlank = 0;
+    static constexpr int kHintFirstLetter = 1;
+    static constexpr int kPaletteStandard = 0;
+    static constexpr int kPaletteHighContrast = 1;
+    // The pause of "listen, then recite" is the verse's length times this factor.
+    static constexpr double kMinReciteFactor = 0.5;
+    static constexpr double kMaxReciteFactor = 3.0;
+    static constexpr double kDefaultReciteFactor = 1.2;
 
     static constexpr int kLastReadLimit = 5;
     // The sizes the font sliders offer; a stored or given size outside them is clamped.
@@ -96,6 +114,9 @@ public:
     [[nodiscard]] QStringList lastReadSuraAyaList() const { return m_lastReadSuraAyaList; }
     [[nodiscard]] QDateTime appInstallDate() const { return m_appInstallDate; }
     [[nodiscard]] QString customAudioDirectory() const { return m_customAudioDirectory; }
+    [[nodiscard]] int memorisationHint() const { return m_memorisationHint; }
+    [[nodiscard]] double reciteFactor() const { return m_reciteFactor; }
+    [[nodiscard]] int tajweedPalette() const { return m_tajweedPalette; }
 
     Q_INVOKABLE void setIsArabicOn(bool value);
     Q_INVOKABLE void setIsTranslationOn(bool value);
@@ -115,6 +136,10 @@ public:
     // sliders' range is clamped to it; both are written.
     Q_INVOKABLE void updateFont(const QVariant &arValue = {}, const QVariant &trnValue = {});
     Q_INVOKABLE void setCustomAudioDirectory(const QString &path);
+    // An unknown hint or palette is refused; a factor outside its range is clamped.
+    Q_INVOKABLE void setMemorisationHint(int hint);
+    Q_INVOKABLE void setReciteFactor(double factor);
+    Q_INVOKABLE void setTajweedPalette(int palette);
     Q_INVOKABLE void removeCustomAudioDirectory();
     // Reads the key again (another object may have written it); empty for none.
     Q_INVOKABLE QString getCustomAudioDirectory();
@@ -148,6 +173,9 @@ Q_SIGNALS:
     void lastReadSuraAyaListChanged();
     void appInstallDateChanged();
     void customAudioDirectoryChanged();
+    void memorisationHintChanged();
+    void reciteFactorChanged();
+    void tajweedPaletteChanged();
 
 private:
     void loadInstallDate();
@@ -169,4 +197,7 @@ private:
     QString m_customAudioDirectory;
     double m_arabicFontSize = kDefaultArabicFontSize;
     double m_transliterationSize = kDefaultTransliterationSize;
+    int m_memorisationHint = kHintFirstLetter;
+    double m_reciteFactor = kDefaultReciteFactor;
+    int m_tajweedPalette = kPaletteStandard;
 };

@@ -89,6 +89,9 @@ TEST(UserDataProvider, EverySettingSurvivesARestart)
         user.setCustomAudioDirectory(QStringLiteral("/music/quran"));
         user.updateLastReadSuraAyaList(QStringLiteral("8"));
         user.updateLastReadSuraAyaList(QStringLiteral("293"));
+        user.setMemorisationHint(UserDataProvider::kHintBlank);
+        user.setReciteFactor(2.5);
+        user.setTajweedPalette(UserDataProvider::kPaletteHighContrast);
     }
     AppRun run(profile);
     const UserDataProvider &user = *run.user;
@@ -103,6 +106,9 @@ TEST(UserDataProvider, EverySettingSurvivesARestart)
     EXPECT_EQ(user.transliterationSize(), 16.0);
     EXPECT_EQ(user.customAudioDirectory(), QStringLiteral("/music/quran"));
     EXPECT_EQ(user.lastReadSuraAyaList(), ids({"8", "293"}));
+    EXPECT_EQ(user.memorisationHint(), UserDataProvider::kHintBlank);
+    EXPECT_EQ(user.reciteFactor(), 2.5);
+    EXPECT_EQ(user.tajweedPalette(), UserDataProvider::kPaletteHighContrast);
 
     // Other runs and other objects read the keys directly, so the types matter too.
     const PreferenceStore &store = *run.store;
@@ -424,7 +430,35 @@ INSTANTIATE_TEST_SUITE_P(
                        [](PreferenceStore &s) {
                            s.setStringList(k(UserDataProvider::kLastRead), ids({"0", "0"}));
                        },
-                       [](const UserDataProvider &u) { EXPECT_TRUE(u.lastReadSuraAyaList().isEmpty()); }}));
+                       [](const UserDataProvider &u) { EXPECT_TRUE(u.lastReadSuraAyaList().isEmpty()); }},
+        WrongTypeCase {"UnknownHintAndPalette",
+                       [](PreferenceStore &s) {
+                           s.setInt(k(UserDataProvider::kMemorisationHint), (1LL << 32));
+                           s.setInt(k(UserDataProvider::kTajweedPalette), 7);
+                       },
+                       [](const UserDataProvider &u) {
+                           EXPECT_EQ(u.memorisationHint(), UserDataProvider::kHintFirstLetter);
+                           EXPECT_EQ(u.tajweedPalette(), UserDataProvider::kPaletteStandard);
+                       }},
+        WrongTypeCase {"ReciteFactorOutsideItsRange",
+                       [](PreferenceStore &s) { s.setDouble(k(UserDataProvider::kReciteFactor), 40); },
+                       [](const UserDataProvider &u) { EXPECT_EQ(u.reciteFactor(), 3.0); }}));
+
+TEST(UserDataProvider, MemorisationAndPaletteRefuseWhatNoControlOffers)
+{
+    Profile profile;
+    AppRun run(profile);
+    UserDataProvider &user = *run.user;
+    user.setMemorisationHint(5);
+    user.setTajweedPalette(-1);
+    user.setReciteFactor(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(user.memorisationHint(), UserDataProvider::kHintFirstLetter);
+    EXPECT_EQ(user.tajweedPalette(), UserDataProvider::kPaletteStandard);
+    EXPECT_EQ(user.reciteFactor(), UserDataProvider::kDefaultReciteFactor);
+    EXPECT_FALSE(run.store->getInt(k(UserDataProvider::kMemorisationHint)).has_value());
+    user.setReciteFactor(0.1);
+    EXPECT_EQ(user.reciteFactor(), UserDataProvider::kMinReciteFactor);
+}
 
 TEST(UserDataProvider, UpdateFontKeepsTheSizesInsideTheSlidersRange)
 {
