@@ -689,6 +689,11 @@ int SuraVersesModel::rowForVerse(int sura, int ayah) const
     return verse.isValidSuraAyah() ? rowForVerseId(verse.toId()) : -1;
 }
 
+int SuraVersesModel::wordCountAt(int row) const
+{
+    return row >= 0 && std::size_t(row) < m_rows.size() ? int(arabicWordsOf(m_rows[std::size_t(row)]).size()) : 0;
+}
+
 const QStringList &SuraVersesModel::arabicWordsOf(const Row &row) const
 {
     if (!row.arabicWords)

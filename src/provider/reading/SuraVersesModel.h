@@ -172,6 +172,8 @@ public:
     Q_INVOKABLE int rowForVerseId(int verseId) const;
     // The row of a verse (1-based sura and ayah), -1 when no row holds it.
     Q_INVOKABLE int rowForVerse(int sura, int ayah) const;
+    // How many words the card of a row draws; 0 for no row.
+    [[nodiscard]] int wordCountAt(int row) const;
 
     // Shows what the three reads gave (reload() ends here; tests hand data in directly).
     void setContent(const QList<Verse> &verses, const QList<QList<Translation>> &translations,
