@@ -26,6 +26,10 @@ Rectangle {
     // A bar of the caller's instead of the verse number, the folder marks and the menu
     // button (the library's verse rows).
     property Component topBar: null
+    // The memorisation of the view, if it has one: how many of the words show (-1: all).
+    property MemorisationState memorisation: null
+    readonly property int revealed: memorisation && memorisation.active
+                                    ? memorisation.revealedIn(sura, ayah, memorisation.revision) : -1
 
     readonly property AppColors colors: ThemeProvider.colors
     readonly property alias wordsItem: arabic
@@ -118,13 +122,18 @@ Rectangle {
             searchText: card.searchText
             searchColor: card.colors.searchHighlight
             fillColor: card.color
+            revealedWords: card.revealed
+            hint: UserDataProvider.memorisationHint
+            hiddenColor: card.revealed >= 0 ? VerseCardRules.hiddenFill(card.colors) : "transparent"
 
             TapHandler {
-                // Only verses with word rows answer a tap on a word.
-                enabled: card.hasWords
+                // Verses with word rows answer a tap on a word; hidden words answer it too.
+                enabled: card.hasWords || card.revealed >= 0
                 onTapped: point => {
+                    if (card.revealed >= 0 && card.memorisation.revealAt(card.sura, card.ayah))
+                        return
                     const id = arabic.wordAt(point.position.x, point.position.y)
-                    if (id > 0)
+                    if (id > 0 && card.hasWords)
                         card.wordTapped(id)
                 }
             }
@@ -138,8 +147,11 @@ Rectangle {
 
         Column {
             id: translationList
+            objectName: "translationList"
             visible: !card.hideBody && UserDataProvider.isTranslationOn
             width: parent.width
+            // Hidden with the verse, keeping its place so nothing moves when it shows.
+            opacity: card.revealed >= 0 ? 0 : 1
 
             Repeater {
                 model: translationList.visible ? card.translations : []
@@ -153,5 +165,17 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // Where the translations of a hidden verse stand. (A Loader cannot make an inline
+    // component of this bound file in Qt 6.4.)
+    Rectangle {
+        visible: card.revealed >= 0 && translationList.visible && translationList.height > 0
+        x: content.x
+        y: content.y + translationList.y
+        width: translationList.width
+        height: translationList.height
+        radius: 4
+        color: visible ? VerseCardRules.hiddenFill(card.colors) : "transparent"
     }
 }

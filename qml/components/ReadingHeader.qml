@@ -11,11 +11,14 @@ Rectangle {
     property bool wide: false
     property real textScale: 1
     property string title: ""
+    // The memorisation mode is on.
+    property bool memorising: false
     readonly property AppColors colors: ThemeProvider.colors
     readonly property color iconColor: wide ? colors.generalText : "white"
 
     signal backRequested
     signal titleTapped
+    signal memoriseToggled
 
     height: 56
     color: wide ? colors.headerBand : colors.appPrimary
@@ -33,6 +36,36 @@ Rectangle {
         onClicked: bar.backRequested()
     }
 
+    // The actions at the far end of the bar.
+    Row {
+        id: actions
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+
+        IconButton {
+            id: memoriseButton
+            objectName: "memoriseButton"
+            // A click leaves the keyboard where it was: Space then reveals, not toggles.
+            focusPolicy: Qt.TabFocus
+            iconName: "school"
+            iconColor: bar.iconColor
+            toolTip: bar.memorising ? qsTr("memorise_leave") : qsTr("memorise")
+            shortcutText: "Ctrl+Shift+M"
+            Accessible.checkable: true
+            Accessible.checked: bar.memorising
+            background: Rectangle {
+                radius: width / 2
+                color: bar.memorising ? Qt.rgba(0.5, 0.5, 0.5, 0.35)
+                                      : memoriseButton.hovered ? Qt.rgba(0.5, 0.5, 0.5, 0.15) : "transparent"
+                border.width: memoriseButton.visualFocus ? 2 : 0
+                border.color: bar.iconColor
+            }
+            onClicked: bar.memoriseToggled()
+        }
+    }
+
     // The title opens the go-to dialog; in the Tab chain after Back.
     AbstractButton {
         id: titleButton
@@ -41,7 +74,7 @@ Rectangle {
         anchors.left: back.right
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, bar.width - x - 12)
+        width: Math.min(implicitWidth, actions.x - x - 12)
         height: 40
         focusPolicy: Qt.StrongFocus
         hoverEnabled: true
@@ -67,7 +100,7 @@ Rectangle {
             Text {
                 objectName: "titleText"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, bar.width - back.width - 80)
+                width: Math.min(implicitWidth, actions.x - back.width - 72)
                 elide: Text.ElideRight
                 text: bar.title
                 color: "white"

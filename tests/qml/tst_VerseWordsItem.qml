@@ -94,4 +94,47 @@ TestCase {
         const without = make({ showGloss: false })
         verify(without.cellRect(1).height < withGloss.cellRect(1).height)
     }
+
+    // Opaque dark pixels: the letters and glosses, not the faint fill of a hidden cell.
+    function ink(image, rect, from, to) {
+        let count = 0
+        const left = Math.ceil(rect.x + (from || 0) * rect.width)
+        const right = Math.floor(rect.x + (to === undefined ? 1 : to) * rect.width)
+        for (let x = left; x < right; ++x) {
+            for (let y = Math.ceil(rect.y); y < Math.floor(rect.y + rect.height); ++y) {
+                const c = image.pixel(x, y)
+                if (c.a > 0.5 && c.r + c.g + c.b < 1.2)
+                    ++count
+            }
+        }
+        return count
+    }
+
+    function test_hiddenWordsKeepTheirCellsAndShowNeitherWordNorGloss() {
+        const shown = make({})
+        const hidden = make({ revealedWords: 1, hiddenColor: "#20000000" })
+        for (let id = 1; id <= fatiha.length; ++id)
+            compare(hidden.cellRect(id), shown.cellRect(id), "cell " + id + " stays in place")
+        shown.visible = false
+        const image = grabImage(hidden)
+        verify(ink(image, hidden.cellRect(1)) > 0, "the revealed word")
+        for (let id = 2; id <= fatiha.length; ++id)
+            compare(ink(image, hidden.cellRect(id)), 0, "hidden word " + id)
+    }
+
+    function test_theFirstLetterHintShowsTheStartOfEachWordOnly() {
+        const whole = make({ showGloss: false })
+        const full = grabImage(whole)
+        whole.visible = false
+        const hinted = make({ showGloss: false, revealedWords: 0, hint: 1 })
+        const image = grabImage(hinted)
+        for (let id = 1; id <= fatiha.length; ++id) {
+            const cell = hinted.cellRect(id)
+            const letter = ink(image, cell)
+            verify(letter > 0, "word " + id + " shows a letter")
+            verify(letter < 0.8 * ink(full, cell), "word " + id + " shows less than the word")
+            // Arabic runs right to left: the left part of the word stays blank.
+            compare(ink(image, cell, 0, 0.4), 0, "word " + id + " is hidden past its first letter")
+        }
+    }
 }

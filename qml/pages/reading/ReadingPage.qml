@@ -22,6 +22,8 @@ Item {
     property bool wide: false
     // The height of the controls drawn over the foot of the page.
     property real bottomInset: 0
+    // The view's memorisation, shared by its pages.
+    property MemorisationState memorisation: null
 
     // 1-based sura or mushaf page this page reads (0 for none, or not yet).
     readonly property int sura: pageState.sura
@@ -48,6 +50,14 @@ Item {
         current: page.ListView.isCurrentItem
         scrollExtent: pane.scrollExtent
         onScrollRequested: (row, duration) => pane.scrollToRow(row, duration)
+    }
+
+    // The verse the memorisation goes on to comes into sight on the page shown.
+    Connections {
+        target: pageState.current ? page.memorisation : null
+        function onCursorMoved(row: int) {
+            pane.listView.positionViewAtIndex(row, ListView.Contain)
+        }
     }
 
     SuraVersesModel {
@@ -165,6 +175,7 @@ Item {
                 searchText: page.searchText
                 textScale: page.textScale
                 keyFocus: pane.keyFocused && pane.keyRow === entry.index
+                memorisation: page.memorisation
                 onOptionsRequested: page.optionsRequested(entry.index, entry.sura, entry.ayah)
                 onWordTapped: wordId => Routes.openWordStudy(entry.sura, entry.ayah, wordId, entry.words)
             }

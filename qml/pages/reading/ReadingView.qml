@@ -64,6 +64,27 @@ Page {
 
     title: pagerState.title
 
+    readonly property alias memorisation: memoState
+
+    // Memorisation starts at the verse at the top of the page shown.
+    function toggleMemorisation() {
+        if (memoState.active) {
+            memoState.active = false
+            return
+        }
+        view.startMemorisation()
+    }
+    function startMemorisation() {
+        const page = view.currentPage
+        const row = page ? page.firstVisibleRow : 0
+        memoState.start(page ? page.verses.suraAt(row) : 0, page ? page.verses.ayahAt(row) : 0)
+    }
+
+    MemorisationState {
+        id: memoState
+        verses: view.currentPage ? view.currentPage.verses : null
+    }
+
     Connections {
         target: view.pagerState
         function onCurrentChanged() {
@@ -150,6 +171,8 @@ Page {
             view.closeRequested()
         }
         onTitleTapped: view.openGoTo()
+        memorising: memoState.active
+        onMemoriseToggled: view.toggleMemorisation()
     }
 
     Row {
@@ -202,12 +225,31 @@ Page {
                 // qmllint enable unqualified
             }
 
+            // Made when the mode is first turned on, and kept.
+            Loader {
+                id: memorisationBar
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                active: memoState.active
+                visible: active
+                height: active ? implicitHeight : 0
+                // qmllint disable unqualified
+                sourceComponent: MemorisationBar {
+                    memorisation: memoState
+                    textScale: view.textScale
+                    onStartAgainRequested: view.startMemorisation()
+                    onLeaveRequested: memoState.active = false
+                }
+                // qmllint enable unqualified
+            }
+
             ListView {
                 id: pager
                 objectName: "readingPager"
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.top: parent.top
+                anchors.top: memorisationBar.bottom
                 anchors.bottom: nowPlaying.top
                 visible: !view.pagerState.loading && view.pagerState.error.length === 0
                 orientation: ListView.Horizontal
@@ -237,6 +279,7 @@ Page {
                     textScale: view.textScale
                     wide: view.wide
                     bottomInset: autoScroll.coveredHeight
+                    memorisation: memoState
                     onOptionsRequested: (row, sura, ayah) => optionsSheet.openFor(verses, row, sura, ayah)
                 }
                 // qmllint enable unqualified
@@ -246,7 +289,7 @@ Page {
                 id: autoScroll
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.top: parent.top
+                anchors.top: memorisationBar.bottom
                 anchors.bottom: nowPlaying.top
                 // The floating buttons give way to a recitation in hand.
                 buttonShown: !AudioProvider.hasQueue
@@ -288,6 +331,23 @@ Page {
                     size: 30
                     color: "white"
                 }
+            }
+
+            Shortcut {
+                sequence: "Ctrl+Shift+M"
+                enabled: readingKeys.live
+                onActivated: view.toggleMemorisation()
+            }
+            // Space is the recitation's while one is in hand, and a focused button's.
+            Shortcut {
+                sequence: "Space"
+                enabled: readingKeys.live && memoState.active && !nowPlaying.shown && nowPlaying.spaceIsFree()
+                onActivated: memoState.revealNext()
+            }
+            Shortcut {
+                sequence: "Shift+Space"
+                enabled: readingKeys.live && memoState.active && nowPlaying.spaceIsFree()
+                onActivated: memoState.revealVerse()
             }
 
             Shortcut {

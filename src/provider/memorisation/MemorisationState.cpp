@@ -136,7 +136,9 @@ void MemorisationState::setCursor(int verseId, int words)
     m_words = words;
     ++m_revision;
     Q_EMIT revisionChanged();
-    const int row = rowOf(verseId);
+    // Only a move to another verse brings it into sight: a word revealed in a long verse
+    // must not pull the list back to the verse's top.
+    const int row = moved ? rowOf(verseId) : -1;
     if (row >= 0)
         Q_EMIT cursorMoved(row);
 }

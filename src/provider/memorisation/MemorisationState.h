@@ -70,7 +70,7 @@ Q_SIGNALS:
     void revisionChanged();
     // The reader revealed every word of the verse one by one.
     void verseRecited(int sura, int ayah);
-    // The cursor's verse changed or grew: the view keeps its row in sight.
+    // The cursor went to another verse: the view brings its row into sight.
     void cursorMoved(int row);
 
 private:

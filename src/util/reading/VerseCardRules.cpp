@@ -35,6 +35,15 @@ QColor VerseCardRules::wordHighlight(AppColors *colors) const
     return colour;
 }
 
+QColor VerseCardRules::hiddenFill(AppColors *colors) const
+{
+    if (!colors)
+        return {};
+    QColor colour = colors->generalText();
+    colour.setAlphaF(float(kHiddenFillOpacity));
+    return colour;
+}
+
 QColor VerseCardRules::glossBorder() const
 {
     QColor colour(Qt::black);

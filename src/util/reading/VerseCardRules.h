@@ -22,6 +22,9 @@ public:
     // Light enough that the word's own text still reads 4.5:1 over it in every theme.
     static constexpr double kWordHighlightOpacity = 0.35;
     static constexpr double kGlossBorderOpacity = 0.45;
+    // A hidden word's cell: seen as a place in the line, faint enough that a first
+    // letter drawn over it reads as plainly as the text around it.
+    static constexpr double kHiddenFillOpacity = 0.10;
 
     // The verse being recited takes cellOnHighlight; the rest alternate ayahOdd and
     // ayahEven by their ayah number.
@@ -41,6 +44,8 @@ public:
     Q_INVOKABLE bool showGloss(bool wordByWordOn, bool hasWordRows) const { return wordByWordOn && hasWordRows; }
     Q_INVOKABLE QColor wordHighlight(AppColors *colors) const;
     Q_INVOKABLE QColor glossBorder() const;
+    // The fill of hidden words and translations in memorisation.
+    Q_INVOKABLE QColor hiddenFill(AppColors *colors) const;
     // Translation titles are drawn smaller than the text: 10/14 of the reader's size.
     Q_INVOKABLE double titleSize(double transliterationSize) const { return 10.0 * transliterationSize / 14.0; }
     // Tafsir bodies are set a little larger than the titles for long reading.

@@ -10,7 +10,10 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
+#include <optional>
 
 struct VerseWordsItem::Cell {
     WordShapeCache::Shape word;
@@ -19,6 +22,10 @@ struct VerseWordsItem::Cell {
     QSizeF glossSize;
     QList<QPair<qreal, qreal>> wordMarks; // x ranges of search matches, from the origin
     QRectF rect; // the placed cell, in item coordinates
+    QString text;
+    // Where the first letter (with its marks) stands in the shaped word, found the first
+    // time a hint draws it.
+    mutable std::optional<QRectF> firstLetter;
 };
 
 VerseWordsItem::VerseWordsItem(QQuickItem *parent)
@@ -65,6 +72,9 @@ VERSE_WORDS_SETTER(const QColor &, setBorderColor, m_borderColor, borderColorCha
 VERSE_WORDS_SETTER(const QColor &, setSearchColor, m_searchColor, searchColorChanged, Glosses)
 VERSE_WORDS_SETTER(int, setHighlightedWord, m_highlightedWord, highlightedWordChanged, 0)
 VERSE_WORDS_SETTER(const QList<int> &, setMarkedWords, m_markedWords, markedWordsChanged, 0)
+VERSE_WORDS_SETTER(int, setRevealedWords, m_revealedWords, revealedWordsChanged, 0)
+VERSE_WORDS_SETTER(int, setHint, m_hint, hintChanged, 0)
+VERSE_WORDS_SETTER(const QColor &, setHiddenColor, m_hiddenColor, hiddenColorChanged, 0)
 
 #undef VERSE_WORDS_SETTER
 
@@ -122,6 +132,8 @@ void VerseWordsItem::shapeWords()
         cell.word = m_shapes ? m_shapes->shape(m_words.at(i), font, m_tajweed)
                              : WordShapeCache::shapeUncached(m_words.at(i), font, m_tajweed);
         cell.wordBox = cell.word->boundingRect();
+        cell.text = m_words.at(i);
+        cell.firstLetter.reset();
         cell.wordMarks.clear();
         if (m_searchText.isEmpty())
             continue;
@@ -263,6 +275,12 @@ void VerseWordsItem::paint(QPainter *painter)
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         const Cell &cell = m_cells[i];
         const QRectF &rect = cell.rect;
+        if (m_revealedWords >= 0 && int(i) >= m_revealedWords) {
+            const QPointF wordOrigin(rect.left() + (rect.width() - cell.wordBox.width()) / 2 - cell.wordBox.left(),
+                                     rect.top() + kCellPadding - cell.wordBox.top());
+            paintHidden(painter, cell, wordOrigin, int(i) + 1 == m_highlightedWord && m_highlightColor.alpha() > 0);
+            continue;
+        }
         if (int(i) + 1 == m_highlightedWord && m_highlightColor.alpha() > 0)
             painter->fillRect(rect, m_highlightColor);
         else if (m_markedWords.contains(int(i) + 1))
@@ -294,4 +312,33 @@ void VerseWordsItem::paint(QPainter *painter)
             }
         }
     }
+}
+
+void VerseWordsItem::paintHidden(QPainter *painter, const Cell &cell, const QPointF &wordOrigin, bool lit) const
+{
+    // The recited word keeps its light, so a reciter can be followed through hidden text.
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(lit ? m_highlightColor : m_hiddenColor);
+    painter->drawRoundedRect(cell.rect.adjusted(1, 1, -1, -1), 4, 4);
+    painter->restore();
+    if (m_hint != kHintFirstLetter || cell.text.isEmpty())
+        return;
+    if (!cell.firstLetter) {
+        // The letter as it is joined in the word (its initial form), with its marks: the
+        // shaped word drawn through the strip its first grapheme occupies.
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, cell.text);
+        const qsizetype end = graphemes.toNextBoundary();
+        cell.firstLetter = cell.word->rangeRect(0, int(end > 0 ? end : cell.text.size()));
+    }
+    if (cell.firstLetter->isEmpty())
+        return;
+    painter->save();
+    // Marks above and below the letter lie outside its box: the strip runs the cell's height.
+    painter->setClipRect(QRectF(wordOrigin.x() + cell.firstLetter->left(), cell.rect.top(), cell.firstLetter->width(),
+                                cell.rect.height()));
+    painter->setPen(m_textColor);
+    cell.word->draw(painter, wordOrigin);
+    painter->restore();
 }

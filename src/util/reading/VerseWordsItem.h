@@ -48,12 +48,20 @@ class VerseWordsItem : public QQuickPaintedItem
     // The shapes shared between cards (`WordShapes`); without it each item shapes its own.
     Q_PROPERTY(WordShapeCache *shapes READ shapes WRITE setShapes NOTIFY shapesChanged)
     Q_PROPERTY(int lineCount READ lineCount NOTIFY layoutChanged)
+    // Memorisation: only the first revealedWords words (and their glosses) are drawn, -1
+    // for all of them. A hidden word leaves its cell in place, filled with hiddenColor,
+    // and with hint kHintFirstLetter its first letter shows as it stands in the word.
+    Q_PROPERTY(int revealedWords READ revealedWords WRITE setRevealedWords NOTIFY revealedWordsChanged)
+    Q_PROPERTY(int hint READ hint WRITE setHint NOTIFY hintChanged)
+    Q_PROPERTY(QColor hiddenColor READ hiddenColor WRITE setHiddenColor NOTIFY hiddenColorChanged)
 
 public:
     static constexpr qreal kWordSpacing = 10;
     static constexpr qreal kLineSpacing = 6;
     static constexpr qreal kCellPadding = 3;
     static constexpr qreal kGlossGap = 2;
+    static constexpr int kHintBlank = 0;
+    static constexpr int kHintFirstLetter = 1;
 
     explicit VerseWordsItem(QQuickItem *parent = nullptr);
     ~VerseWordsItem() override;
@@ -89,6 +97,12 @@ public:
     [[nodiscard]] WordShapeCache *shapes() const { return m_shapes; }
     void setShapes(WordShapeCache *shapes);
     [[nodiscard]] int lineCount() const { return m_lineCount; }
+    [[nodiscard]] int revealedWords() const { return m_revealedWords; }
+    void setRevealedWords(int count);
+    [[nodiscard]] int hint() const { return m_hint; }
+    void setHint(int hint);
+    [[nodiscard]] QColor hiddenColor() const { return m_hiddenColor; }
+    void setHiddenColor(const QColor &colour);
 
     // The 1-based position of the word whose cell holds the point, or 0.
     Q_INVOKABLE int wordAt(qreal x, qreal y) const;
@@ -114,6 +128,9 @@ Q_SIGNALS:
     void searchColorChanged();
     void shapesChanged();
     void layoutChanged();
+    void revealedWordsChanged();
+    void hintChanged();
+    void hiddenColorChanged();
 
 protected:
     void componentComplete() override;
@@ -129,6 +146,7 @@ private:
     void shapeWords();
     void shapeGlosses();
     void breakLines();
+    void paintHidden(QPainter *painter, const Cell &cell, const QPointF &wordOrigin, bool lit) const;
 
     QPointer<WordShapeCache> m_shapes;
     QStringList m_words;
@@ -145,6 +163,9 @@ private:
     QList<int> m_markedWords;
     QString m_searchText;
     QColor m_searchColor {Qt::yellow};
+    int m_revealedWords = -1;
+    int m_hint = kHintBlank;
+    QColor m_hiddenColor {0, 0, 0, 20};
 
     std::vector<Cell> m_cells;
     unsigned m_dirty = Shape | Glosses | Lines;
