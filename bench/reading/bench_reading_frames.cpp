@@ -13,6 +13,11 @@
 // Run from the build's bin directory under X or Xvfb, with the software scene graph:
 //   QT_QUICK_BACKEND=software xvfb-run -a bin/bench_reading_frames [--sura 2]
 //       [--translations 1] [--step 40] [--size 1100x760] [--no-tajweed] [--no-glosses]
+//       [--memorise]
+// With --memorise the sura is scrolled in memorisation mode (every verse from the top
+// hidden, first-letter hints), and after the scroll words and verses are revealed on the
+// verse at the top: the time from the call to the frame that shows it, and whether that
+// frame is the first one after the call.
 #include "FrameHarness.h"
 #include "util/reading/WordShapeCache.h"
 
@@ -58,6 +63,21 @@ ApplicationWindow {
             view.destroy()
         view = null
     }
+    function memorise() {
+        view.toggleMemorisation()
+        return view.memorisation.active
+    }
+    function reveal(verse) {
+        return verse ? view.memorisation.revealVerse() : view.memorisation.revealNext()
+    }
+    function cursorRow() {
+        return view.currentPage.verses.rowForVerse(view.memorisation.cursorSura, view.memorisation.cursorAyah)
+    }
+    // What the card of a row draws: -1 for every word, -2 for no card built.
+    function revealedIn(row) {
+        const entry = view.currentPage.listView.itemAtIndex(row)
+        return entry ? entry.children[entry.children.length - 1].wordsItem.revealedWords : -2
+    }
     function verseList() {
         const page = view ? view.currentPage : null
         return page && !page.verses.loading && page.listView.count > 0 ? page.listView : null
@@ -94,6 +114,49 @@ OpenResult openSura(QObject *root, QQuickWindow *window, int sura)
     return {firstFrame, stalls.stopMs()};
 }
 
+// Reveals on the verse at the top, one at a time once the window is idle: call → the
+// frame swapped after it, and whether the card had changed by the first frame.
+void measureReveals(QObject *root, QQuickWindow *window, QQuickItem *list)
+{
+    list->setProperty("contentY", list->property("originY"));
+    waitUntil([] { return false; }, 500);
+    for (const bool verse : {false, true}) {
+        std::vector<double> times;
+        int onFirstFrame = 0;
+        for (int i = 0; i < 20; ++i) {
+            QVariant row;
+            QMetaObject::invokeMethod(root, "cursorRow", Q_RETURN_ARG(QVariant, row));
+            QVariant before;
+            QMetaObject::invokeMethod(root, "revealedIn", Q_RETURN_ARG(QVariant, before), Q_ARG(QVariant, row));
+            QElapsedTimer clock;
+            bool swapped = false;
+            double at = 0;
+            bool changedByThen = false;
+            auto connection = QObject::connect(
+                window, &QQuickWindow::frameSwapped, window,
+                [&] {
+                    at = double(clock.nsecsElapsed()) / 1e6;
+                    QVariant now;
+                    QMetaObject::invokeMethod(root, "revealedIn", Q_RETURN_ARG(QVariant, now), Q_ARG(QVariant, row));
+                    changedByThen = verse ? now.toInt() == -1 : now.toInt() == -1 || now.toInt() == before.toInt() + 1;
+                    swapped = true;
+                },
+                Qt::SingleShotConnection);
+            clock.start();
+            QVariant revealed;
+            QMetaObject::invokeMethod(root, "reveal", Q_RETURN_ARG(QVariant, revealed), Q_ARG(QVariant, verse));
+            waitUntil([&] { return swapped; }, 2000);
+            QObject::disconnect(connection);
+            times.push_back(at);
+            onFirstFrame += changedByThen ? 1 : 0;
+            waitUntil([] { return false; }, 120);
+        }
+        std::printf("reveal a %s: shown after p50 %.1f ms, max %.1f ms; on the first frame after the call %d/%zu\n",
+                    verse ? "verse" : "word", percentile(times, 0.5), *std::max_element(times.begin(), times.end()),
+                    onFirstFrame, times.size());
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -115,7 +178,8 @@ int main(int argc, char *argv[])
                                         QStringLiteral("1100x760"));
     const QCommandLineOption noTajweed(QStringLiteral("no-tajweed"), QStringLiteral("Tajweed colours off."));
     const QCommandLineOption noGlosses(QStringLiteral("no-glosses"), QStringLiteral("Word glosses off."));
-    parser.addOptions({suraOption, translationsOption, stepOption, sizeOption, noTajweed, noGlosses});
+    const QCommandLineOption memorise(QStringLiteral("memorise"), QStringLiteral("Memorisation mode on."));
+    parser.addOptions({suraOption, translationsOption, stepOption, sizeOption, noTajweed, noGlosses, memorise});
     parser.addHelpOption();
     parser.process(app);
     const int sura = parser.value(suraOption).toInt();
@@ -142,8 +206,10 @@ int main(int argc, char *argv[])
         waitUntil([&] { return window->isExposed(); }, 5000);
         waitUntil([] { return false; }, 300);
 
-        std::printf("sura %d, %s, glosses %s, tajweed %s, %lld translation(s), window %dx%d, backend %s\n", sura,
-                    "HAFS", parser.isSet(noGlosses) ? "off" : "on", parser.isSet(noTajweed) ? "off" : "on",
+        std::printf("sura %d, %s, glosses %s, tajweed %s, memorisation %s, %lld translation(s), window %dx%d, "
+                    "backend %s\n",
+                    sura, "HAFS", parser.isSet(noGlosses) ? "off" : "on", parser.isSet(noTajweed) ? "off" : "on",
+                    parser.isSet(memorise) ? "on (first letters)" : "off",
                     qlonglong(data.selectedTranslations().size()), window->width(), window->height(),
                     qPrintable(qEnvironmentVariable("QT_QUICK_BACKEND")));
 
@@ -162,6 +228,17 @@ int main(int argc, char *argv[])
         if (!list) {
             std::fprintf(stderr, "the verse list did not appear\n");
             return 1;
+        }
+
+        if (parser.isSet(memorise)) {
+            session.services->userData().setMemorisationHint(UserDataProvider::kHintFirstLetter);
+            QVariant on;
+            QMetaObject::invokeMethod(root, "memorise", Q_RETURN_ARG(QVariant, on));
+            if (!on.toBool()) {
+                std::fprintf(stderr, "memorisation did not start\n");
+                return 1;
+            }
+            waitUntil([] { return false; }, 300);
         }
 
         FrameWatch frames(window);
@@ -197,6 +274,9 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "the scroll did not reach the end\n");
             exitCode = 1;
         }
+        if (parser.isSet(memorise))
+            measureReveals(root, window, list);
+
         // Hands-free reading of the same sura from its top.
         measureAutoScroll(window, session.services->scroll(), {1, 10, 20}, 8000);
         std::printf("memory: RSS %.1f MB after the scroll, peak %.1f MB\n", double(statusKb("VmRSS:")) / 1024.0,

@@ -175,7 +175,6 @@ Rectangle {
         y: content.y + translationList.y
         width: translationList.width
         height: translationList.height
-        radius: 4
         color: visible ? VerseCardRules.hiddenFill(card.colors) : "transparent"
     }
 }

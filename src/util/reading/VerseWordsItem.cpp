@@ -317,12 +317,9 @@ void VerseWordsItem::paint(QPainter *painter)
 void VerseWordsItem::paintHidden(QPainter *painter, const Cell &cell, const QPointF &wordOrigin, bool lit) const
 {
     // The recited word keeps its light, so a reciter can be followed through hidden text.
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(lit ? m_highlightColor : m_hiddenColor);
-    painter->drawRoundedRect(cell.rect.adjusted(1, 1, -1, -1), 4, 4);
-    painter->restore();
+    // A plain fill: rounded and antialiased, every hidden cell costs several times more
+    // to paint while the list scrolls.
+    painter->fillRect(cell.rect.adjusted(1, 1, -1, -1), lit ? m_highlightColor : m_hiddenColor);
     if (m_hint != kHintFirstLetter || cell.text.isEmpty())
         return;
     if (!cell.firstLetter) {
