@@ -145,6 +145,7 @@ Drawer {
                 required property bool isTafsir
                 required property bool selected
                 required property bool downloading
+                required property bool shipped
                 required property real progress
                 readonly property alias row: row
                 objectName: row.objectName + "_cell"
@@ -173,6 +174,7 @@ Drawer {
                     readonly property bool isTafsir: cell.isTafsir
                     readonly property string section: cell.section
                     readonly property bool selected: cell.selected
+                    readonly property bool shipped: cell.shipped
                     readonly property bool downloading: cell.downloading
                     readonly property real progress: cell.progress
                     readonly property bool downloaded: section === "downloaded"
@@ -266,7 +268,7 @@ Drawer {
                             IconButton {
                                 objectName: row.downloaded ? "deleteTranslation" : "downloadTranslation"
                                 anchors.centerIn: parent
-                                visible: !row.downloading
+                                visible: !row.downloading && !row.shipped
                                 focusPolicy: Qt.NoFocus
                                 iconName: row.downloaded ? "delete" : "download"
                                 iconColor: "#8f8f8f"

@@ -214,7 +214,8 @@ void ContentDownloads::translationArrived(const Translations &entry, int status)
 
 void ContentDownloads::deleteTranslations(const QString &fileName)
 {
-    if (!m_services.catalogue || !SafePathSegment::isSafe(fileName))
+    // The shipped work would only be copied again from the app's own files.
+    if (!m_services.catalogue || !SafePathSegment::isSafe(fileName) || m_services.catalogue->isShipped(fileName))
         return;
     const QString path = databasePath(fileName + QStringLiteral(".db"));
     qCInfo(lcContent).noquote() << "Deleting" << path;

@@ -139,7 +139,8 @@ void TranslationCatalogue::filterData()
     m_downloaded.clear();
     m_available.clear();
     for (Translations entry : std::as_const(m_list)) {
-        const QFileInfo file(entry.getFilePath(m_stores.databasesDir));
+        const QFileInfo copy(entry.getFilePath(m_stores.databasesDir));
+        const QFileInfo file = copy.exists() ? copy : QFileInfo(m_stores.assetPath(entry.databaseName()));
         if (file.exists()) {
             entry.fileSize = file.size();
             m_downloaded.append(entry);
@@ -148,6 +149,12 @@ void TranslationCatalogue::filterData()
         }
     }
     Q_EMIT catalogueChanged();
+}
+
+bool TranslationCatalogue::isShipped(const QString &fileName) const
+{
+    return SafePathSegment::isSafe(fileName)
+        && QFileInfo(m_stores.assetPath(fileName + QStringLiteral(".db"))).isFile();
 }
 
 void TranslationCatalogue::loadTranslationJson()

@@ -52,7 +52,10 @@ public:
     void check(const Translations &entry, bool selected);
     Q_INVOKABLE void checkTranslation(const QString &fileName, bool selected);
     // Sorts the catalogue into works on this machine (with their size) and the others.
+    // A work that ships with the app is on this machine before its store first copies it.
     void filterData();
+    // Ships with the app: always there, never deleted.
+    [[nodiscard]] bool isShipped(const QString &fileName) const;
     // Reads the catalogue again and sorts it.
     void loadTranslations();
     // Waits for the catalogue copy to reach the disk (tests).

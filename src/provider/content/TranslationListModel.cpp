@@ -134,6 +134,8 @@ QVariant TranslationListModel::data(const QModelIndex &index, int role) const
         return row.entry.isTafsir();
     case SectionRole:
         return row.downloaded ? QStringLiteral("downloaded") : QStringLiteral("available");
+    case ShippedRole:
+        return m_downloads->catalogue() && m_downloads->catalogue()->isShipped(row.entry.fileName);
     case SelectedRole:
         return row.downloaded && m_downloads->catalogue()->selectedTranslations().contains(row.entry.fileName);
     case DownloadingRole:
@@ -164,6 +166,7 @@ QHash<int, QByteArray> TranslationListModel::roleNames() const
         {DownloadingRole, "downloading"},
         {ProgressRole, "progress"},
         {FirstInSectionRole, "firstInSection"},
+        {ShippedRole, "shipped"},
     };
 }
 

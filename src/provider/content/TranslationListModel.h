@@ -39,6 +39,8 @@ public:
         ProgressRole,
         // The row opens its section: the section's title shows above it.
         FirstInSectionRole,
+        // Ships with the app: nothing to delete.
+        ShippedRole,
     };
     Q_ENUM(Role)
 

@@ -223,3 +223,20 @@ TEST_F(ContentDownloadsTest, ADamagedCatalogueCopyIsReplacedFromTheShippedOne)
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), shipped.readAll());
 }
+
+TEST_F(ContentDownloadsTest, TheShippedTranslationIsThereBeforeItsFirstCopyAndIsNeverDeleted)
+{
+    if (!QFile::exists(builtAssetPath(u"en_sahih.db"_s)))
+        GTEST_SKIP() << "the shipped translation is not built";
+    start();
+    ASSERT_FALSE(QFile::exists(database(u"en_sahih.db"_s))) << "a fresh profile";
+    EXPECT_TRUE(downloaded(u"en_sahih"_s)) << "not offered for download";
+    EXPECT_TRUE(catalogue->isShipped(u"en_sahih"_s));
+    EXPECT_FALSE(catalogue->isShipped(u"tr_diyanet"_s));
+    EXPECT_FALSE(catalogue->isShipped(u"../en_sahih"_s));
+
+    state->deleteTranslations(u"en_sahih"_s);
+    waitFor([] { return false; }, 200);
+    EXPECT_TRUE(catalogue->selectedTranslations().contains(u"en_sahih"_s));
+    EXPECT_TRUE(downloaded(u"en_sahih"_s));
+}
