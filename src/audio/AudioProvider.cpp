@@ -167,7 +167,12 @@ void AudioProvider::playRange(int startSura, int startAyah, int endSura, int end
     play(request);
 }
 
-QFuture<void> AudioProvider::play(const AudioRequest &given)
+QFuture<void> AudioProvider::play(const AudioRequest &request)
+{
+    return play(request, m_shouldEnforceRange);
+}
+
+QFuture<void> AudioProvider::play(const AudioRequest &given, bool enforceRange)
 {
     const int generation = ++m_generation;
     stopWordWatcher();
@@ -195,7 +200,7 @@ QFuture<void> AudioProvider::play(const AudioRequest &given)
         return QtFuture::makeReadyFuture();
     }
     qCInfo(lcAudio).noquote() << "Play" << request.toString() << "downloads:" << downloads.size();
-    m_queue.emplace(request, m_shouldEnforceRange);
+    m_queue.emplace(request, enforceRange);
     Q_EMIT changed();
 
     if (downloads.isEmpty() || !m_services.downloads) {
@@ -410,6 +415,26 @@ std::optional<qint64> AudioProvider::getCurrentAyahPosition(bool keep) const
     return getAyahPositionTime(ayah == 1 && !keep ? 0 : ayah);
 }
 
+qint64 AudioProvider::verseLength(const SuraAyah &verse) const
+{
+    if (!m_queue)
+        return 0;
+    qint64 longest = 0;
+    if (verse.sura == m_timingSura) {
+        const bool last = verse.ayah == ayahCount(verse.sura);
+        const int reciters = std::min<int>(int(m_queue->audioRequest().qariItems.size()), kMaxReciters);
+        for (int i = 0; i < reciters; ++i) {
+            const QHash<int, qint64> &starts = m_timings[size_t(i)].ayahStart;
+            const auto start = starts.constFind(verse.ayah);
+            // A verse whose next one is missing is not measured to the sura's end.
+            const auto next = starts.constFind(last ? 999 : verse.ayah + 1);
+            if (start != starts.cend() && next != starts.cend() && *next > *start)
+                longest = std::max(longest, *next - *start);
+        }
+    }
+    return longest > 0 ? longest : m_duration;
+}
+
 int AudioProvider::getActualPlayingAyah(qint64 ayahStart, qint64 position, int ayah, int count) const
 {
     if (std::abs(ayahStart - position) < 2)
@@ -477,6 +502,7 @@ void AudioProvider::onAudioPositionUpdated(qint64 ms)
         return;
     }
     if (!*result) {
+        Q_EMIT finished();
         processStopRequest();
         return;
     }
@@ -527,6 +553,7 @@ void AudioProvider::onComplete()
     const int q0 = m_queue->currentQariPosition();
     qCDebug(lcAudio) << "On Complete Sura:" << s0;
     if (!m_queue->playNextAyah(false)) {
+        Q_EMIT finished();
         processStopRequest();
         return;
     }

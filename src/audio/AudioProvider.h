@@ -123,6 +123,9 @@ public:
 
     // Starts a request; the future ends once its first file plays, or it was given up.
     QFuture<void> play(const AudioRequest &request);
+    // The same, stopping after the range or not whatever the reader's "Stop after range"
+    // says (listen-then-recite hears one verse at a time).
+    QFuture<void> play(const AudioRequest &request, bool enforceRange);
     Q_INVOKABLE void playRange(int startSura, int startAyah, int endSura, int endAyah, int repeat = 0,
                                int rangeRepeat = 0);
     Q_INVOKABLE void processPauseRequest();
@@ -152,6 +155,16 @@ public:
     // The audio directory of the moment (the reader may move it).
     [[nodiscard]] QString audioDirectory() const;
 
+    // Bumped by every play and stop: whoever started a request knows from it whether the
+    // request in hand is still theirs.
+    [[nodiscard]] int generation() const { return m_generation; }
+    // How long one recitation of the verse lasts at rate 1, in ms, for the request in hand
+    // (as when finished() comes): from its reciters' timings, the longest of them (the
+    // start of the next verse, or the end marker after a sura's last one); else the
+    // length of the file heard, as a reciter without timings of the verse is heard whole;
+    // 0 when neither is known.
+    [[nodiscard]] qint64 verseLength(const SuraAyah &verse) const;
+
     // Timing lookups of the current reciter (exposed for tests).
     [[nodiscard]] qint64 getAyahPositionTime(int ayah) const;
     [[nodiscard]] std::optional<qint64> getCurrentAyahPosition(bool keep) const;
@@ -172,6 +185,9 @@ Q_SIGNALS:
     void durationChanged();
     // A short message for the reader ("Audio not downloaded. Streaming audio").
     void notice(const QString &text);
+    // The request played to its end; emitted before its queue is let go, never after a
+    // stop, a cancel or another request.
+    void finished();
 
 private:
     void processPlayRequest(int generation);

@@ -182,6 +182,52 @@ TestCase {
         compare(AudioProvider.hasQueue, false, "closing the dialog plays nothing")
     }
 
+    // Offered "listen, then recite", the dialog hands over its selection instead of playing.
+    function test_theDialogOffersListenThenRecite() {
+        const view = openSura(111, 0)
+        view.openPlayback()
+        const sheet = sheetOf(view)
+        tryVerify(() => sheet.opened && sheet.selection.hasReciter, 20000)
+        verify(!sheet.reciteButton.visible, "not offered unless asked for")
+        sheet.close()
+        tryVerify(() => !sheet.visible)
+
+        sheet.reciteOffered = true
+        view.openPlayback()
+        tryVerify(() => sheet.opened && sheet.selection.hasReciter, 20000)
+        verify(sheet.reciteButton.visible)
+        verify(sheet.reciteButton.y === sheet.playButton.y, "beside play")
+        reciteSpy.target = sheet
+        mouseClick(sheet.reciteButton)
+        compare(reciteSpy.count, 1)
+        compare(reciteSpy.signalArguments[0][0], sheet.selection)
+        compare(reciteSpy.signalArguments[0][0].endText, "112:4")
+        tryVerify(() => !sheet.visible)
+        compare(AudioProvider.hasQueue, false, "nothing played")
+
+        // What the reading view does with it.
+        recite.start(reciteSpy.signalArguments[0][0])
+        compare(recite.phase, ListenThenRecite.Listening)
+        compare(recite.sura, 112)
+        compare(recite.ayah, 1)
+        compare(recite.verseCount, 4)
+        verify(AudioProvider.hasQueue)
+        recite.stop()
+        compare(recite.phase, ListenThenRecite.Idle)
+        compare(recite.outcome, ListenThenRecite.Stopped)
+        compare(AudioProvider.hasQueue, false)
+    }
+
+    SignalSpy {
+        id: reciteSpy
+        signalName: "reciteRequested"
+    }
+    ListenThenRecite {
+        id: recite
+        audioProvider: AudioProvider
+        factor: UserDataProvider.reciteFactor
+    }
+
     function test_theVerseMenuPlaysThatOneVerse() {
         const view = openSura(111, 0)
         view.optionsSheet.openFor(view.currentPage.verses, 1, 112, 2)

@@ -7,7 +7,8 @@ import Quran.Ui
 
 // The playback dialog: the reader shapes a recitation (range, reciter, repeats) and
 // plays it. The request is the dialog's own until "play"; the rules live in
-// PlaybackSelectionState.
+// PlaybackSelectionState. Offered "listen, then recite" (the memorisation mode), it hands
+// the selection to the one who asked instead of playing it.
 //
 //     AudioPlaybackSelection { id: playback; onReciterChooserRequested: ... }
 //     playback.openForSura(suraIndex)
@@ -15,15 +16,21 @@ Drawer {
     id: sheet
 
     property real textScale: 1
+    // A second action beside "play": "listen, then recite" (reciteRequested).
+    property bool reciteOffered: false
     readonly property alias selection: selection
     readonly property alias goTo: goTo
     readonly property alias advanced: advanced
     readonly property alias reciters: reciters
     readonly property alias playButton: playButton
+    readonly property alias reciteButton: reciteButton
     readonly property AppColors colors: ThemeProvider.colors
     readonly property real maxWidth: 560
     // The go-to dialog is picking the end (else the start).
     property bool pickingEnd: false
+
+    // "Listen, then recite" with the selection as it stands; the dialog closes.
+    signal reciteRequested(selection: PlaybackSelectionState)
 
     function openForSura(suraIndex: int) {
         selection.openForSura(suraIndex)
@@ -189,19 +196,42 @@ Drawer {
             wrapMode: Text.Wrap
         }
 
-        AppButton {
-            id: playButton
-            objectName: "playButton"
+        Row {
+            id: actions
+            // Side by side when both are offered, within the sheet's width.
+            readonly property real buttonWidth: sheet.reciteOffered
+                                                ? Math.min((column.width - 32 - spacing) / 2, 240)
+                                                : Math.min(column.width - 32, 320)
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width - 32, 320)
-            text: qsTr("play")
-            icon.name: ""
-            highlighted: true
-            enabled: selection.hasReciter
-            Material.accent: sheet.colors.set2
-            onClicked: {
-                if (selection.play())
+            spacing: 12
+
+            AppButton {
+                id: playButton
+                objectName: "playButton"
+                width: actions.buttonWidth
+                text: qsTr("play")
+                icon.name: ""
+                highlighted: true
+                enabled: selection.hasReciter
+                Material.accent: sheet.colors.set2
+                onClicked: {
+                    if (selection.play())
+                        sheet.close()
+                }
+            }
+            AppButton {
+                id: reciteButton
+                objectName: "reciteButton"
+                visible: sheet.reciteOffered
+                width: actions.buttonWidth
+                text: qsTr("listen_then_recite")
+                icon.name: ""
+                enabled: selection.hasReciter
+                Material.accent: sheet.colors.set2
+                onClicked: {
+                    sheet.reciteRequested(selection)
                     sheet.close()
+                }
             }
         }
     }

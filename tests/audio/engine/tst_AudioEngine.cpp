@@ -313,3 +313,81 @@ TEST_F(AudioEngineTest, ATimingDatabaseThatCannotBeReadIsTriedAgainNextTime)
     start(range({1, 1}, {1, 2}));
     EXPECT_EQ(player.sources().size(), 1) << "opened again, not remembered as failed";
 }
+
+TEST_F(AudioEngineTest, ARequestThatPlaysToItsEndSaysSoBeforeItsQueueGoes)
+{
+    // The range's end passed by position, by the end marker after a sura's last verse, and
+    // by the file ending before the marker comes.
+    const qint64 wholeFile = verseStart(7) + kVerse + 300;
+    const struct {
+        SuraAyah start, end;
+        int repeat;
+        qint64 fileLength;
+    } cases[] = {{{1, 2}, {1, 3}, 0, wholeFile},
+                 {{1, 3}, {1, 3}, 1, wholeFile},
+                 {{1, 7}, {1, 7}, 0, wholeFile},
+                 {{1, 7}, {1, 7}, 0, verseStart(7) + 1000},
+                 {{2, 5}, {2, 5}, 0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.start.toString() + u" in "_s + QString::number(c.fileLength)));
+        if (c.fileLength > 0)
+            player.setDurationFor(QUrl::fromLocalFile(audio.filePath(u"r1/001.mp3"_s)), c.fileLength);
+        int finished = 0;
+        bool queueHeld = false;
+        qint64 length = 0;
+        const QMetaObject::Connection watch = QObject::connect(&engine, &AudioProvider::finished, [&] {
+            ++finished;
+            queueHeld = engine.hasQueue();
+            length = engine.verseLength(c.end);
+        });
+        start(range(c.start, c.end, c.repeat));
+        run(8 * kVerse);
+        QObject::disconnect(watch);
+        EXPECT_EQ(finished, 1);
+        EXPECT_TRUE(queueHeld);
+        EXPECT_FALSE(engine.hasQueue());
+        // One recitation of the verse, however often it was heard; the sura's last up to
+        // the end marker; 2:5 has no next verse in these timings: the file's length.
+        EXPECT_EQ(length, c.end == SuraAyah(2, 5) ? verseStart(5) + kVerse + 300 : kVerse);
+    }
+
+    QSignalSpy finished(&engine, &AudioProvider::finished);
+    start(range({1, 2}, {1, 4}));
+    run(kVerse);
+    engine.processStopRequest();
+    start(range({1, 2}, {1, 4}));
+    run(kVerse);
+    start(range({1, 5}, {1, 6}));
+    run(kVerse);
+    engine.cancelAudioRequest();
+    EXPECT_TRUE(finished.isEmpty()) << "a stop, a cancel or another request is no end";
+}
+
+TEST_F(AudioEngineTest, AVerseLastsAsLongAsItsSlowestReciterRecitesIt)
+{
+    {
+        auto db = SqliteDatabase::open(audio.filePath(u"r1/t1.db"_s), QString());
+        db->execute(u"UPDATE timings SET time = time + 700 WHERE sura = 1 AND ayah >= 4"_s);
+    }
+    start(range({1, 3}, {1, 3}, 0, 0, {1, 2}));
+    EXPECT_EQ(engine.verseLength({1, 3}), kVerse + 700);
+    EXPECT_EQ(engine.verseLength({1, 2}), kVerse);
+    engine.processStopRequest();
+    start(range({1, 3}, {1, 3}, 0, 0, {2}));
+    EXPECT_EQ(engine.verseLength({1, 3}), kVerse);
+}
+
+TEST_F(AudioEngineTest, ARequestCanStopAfterItsRangeWhateverTheSetting)
+{
+    engine.updateEnforgeRange(false);
+    start(range({1, 2}, {1, 2}));
+    EXPECT_FALSE(engine.audioQueue()->enforceRange());
+    engine.processStopRequest();
+    const qsizetype opened = player.sources().size();
+    engine.play(range({1, 2}, {1, 2}), true);
+    ASSERT_TRUE(waitFor([&] { return player.sources().size() > opened; }));
+    EXPECT_TRUE(engine.audioQueue()->enforceRange());
+    run(2 * kVerse);
+    EXPECT_FALSE(engine.hasQueue());
+    EXPECT_FALSE(engine.shouldEnforceRange()) << "the reader's setting stays";
+}
