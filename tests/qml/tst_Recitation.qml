@@ -183,16 +183,16 @@ TestCase {
     }
 
     // Offered "listen, then recite", the dialog hands over its selection instead of playing.
-    function test_theDialogOffersListenThenRecite() {
+    function test_theDialogOffersListenThenReciteInMemorisationOnly() {
         const view = openSura(111, 0)
         view.openPlayback()
         const sheet = sheetOf(view)
         tryVerify(() => sheet.opened && sheet.selection.hasReciter, 20000)
-        verify(!sheet.reciteButton.visible, "not offered unless asked for")
+        verify(!sheet.reciteButton.visible, "not offered outside memorisation")
         sheet.close()
         tryVerify(() => !sheet.visible)
 
-        sheet.reciteOffered = true
+        view.toggleMemorisation()
         view.openPlayback()
         tryVerify(() => sheet.opened && sheet.selection.hasReciter, 20000)
         verify(sheet.reciteButton.visible)
@@ -201,31 +201,50 @@ TestCase {
         mouseClick(sheet.reciteButton)
         compare(reciteSpy.count, 1)
         compare(reciteSpy.signalArguments[0][0], sheet.selection)
-        compare(reciteSpy.signalArguments[0][0].endText, "112:4")
+        compare(reciteSpy.signalArguments[0][0].endText, "112:4", "the range of the dialog")
         tryVerify(() => !sheet.visible)
-        compare(AudioProvider.hasQueue, false, "nothing played")
-
-        // What the reading view does with it.
-        recite.start(reciteSpy.signalArguments[0][0])
-        compare(recite.phase, ListenThenRecite.Listening)
-        compare(recite.sura, 112)
-        compare(recite.ayah, 1)
-        compare(recite.verseCount, 4)
-        verify(AudioProvider.hasQueue)
-        recite.stop()
-        compare(recite.phase, ListenThenRecite.Idle)
-        compare(recite.outcome, ListenThenRecite.Stopped)
-        compare(AudioProvider.hasQueue, false)
+        tryVerify(() => AudioProvider.hasQueue, 5000, "the view's run hears the first verse")
+        compare(AudioProvider.currentAyah, 1)
     }
 
     SignalSpy {
         id: reciteSpy
         signalName: "reciteRequested"
     }
-    ListenThenRecite {
-        id: recite
-        audioProvider: AudioProvider
-        factor: UserDataProvider.reciteFactor
+
+    // The whole round in a reading view: the memorisation bar offers it, the dialog starts
+    // it, the verse heard stays hidden until the reader has recited it.
+    function test_listenThenReciteInTheMemorisationBar() {
+        const view = openSura(111, 0)
+        view.toggleMemorisation()
+        let listen = null
+        tryVerify(() => (listen = findChild(view, "listenThenReciteButton")) !== null && listen.visible)
+        mouseClick(listen)
+        const sheet = sheetOf(view)
+        tryVerify(() => sheet.opened && sheet.selection.hasReciter, 20000)
+        verify(sheet.reciteButton.visible)
+        mouseClick(sheet.reciteButton)
+        tryVerify(() => !sheet.visible)
+        const words = () => findChild(view.currentPage.listView.itemAtIndex(0), "verseWords")
+        tryVerify(() => AudioProvider.playerStatus === AudioProvider.Play, 30000)
+        compare(words().revealedWords, 0, "the verse heard is hidden")
+        verify(findChild(view, "stopReciteButton").visible)
+
+        // The verse plays to its end: the reader's turn, still hidden.
+        for (let i = 0; i < 200 && AudioProvider.hasQueue; ++i) {
+            TestPlayer.advance(200)
+            wait(105)
+        }
+        const done = findChild(view, "recitedButton")
+        tryVerify(() => done.visible, 5000)
+        compare(words().revealedWords, 0)
+        verify(findChild(view, "recitePauseBar").visible)
+        mouseClick(done)
+        compare(words().revealedWords, -1, "shown once recited")
+        tryVerify(() => AudioProvider.hasQueue, 5000, "the next verse is heard")
+        mouseClick(findChild(view, "stopReciteButton"))
+        tryCompare(AudioProvider, "hasQueue", false)
+        verify(findChild(view, "listenThenReciteButton").visible)
     }
 
     function test_theVerseMenuPlaysThatOneVerse() {

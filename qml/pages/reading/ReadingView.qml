@@ -85,6 +85,19 @@ Page {
         verses: view.currentPage ? view.currentPage.verses : null
     }
 
+    // "Listen, then recite" over the memorisation, started from the playback dialog.
+    ListenThenRecite {
+        id: reciteRun
+        audioProvider: AudioProvider
+        memorisation: memoState
+        factor: UserDataProvider.reciteFactor
+        // The engine's own notices are said already; this one is the run's.
+        onEnded: {
+            if (reciteRun.outcome === ListenThenRecite.Failed && reciteRun.reason === "recite_verse_not_played")
+                notice.show(qsTr(reciteRun.reason))
+        }
+    }
+
     Connections {
         target: view.pagerState
         function onCurrentChanged() {
@@ -120,6 +133,8 @@ Page {
         sourceComponent: AudioPlaybackSelection {
             parent: Overlay.overlay
             textScale: Math.min(view.textScale, 1.15)
+            reciteOffered: memoState.active
+            onReciteRequested: selection => reciteRun.start(selection)
             onClosed: {
                 if (!AudioProvider.hasQueue)
                     playButton.forceActiveFocus(Qt.TabFocusReason)
@@ -237,9 +252,11 @@ Page {
                 // qmllint disable unqualified
                 sourceComponent: MemorisationBar {
                     memorisation: memoState
+                    recite: reciteRun
                     textScale: view.textScale
                     onStartAgainRequested: view.startMemorisation()
                     onLeaveRequested: memoState.active = false
+                    onReciteRequested: view.openPlayback()
                 }
                 // qmllint enable unqualified
             }
@@ -342,7 +359,8 @@ Page {
             Shortcut {
                 sequence: "Space"
                 enabled: readingKeys.live && memoState.active && !nowPlaying.shown && nowPlaying.spaceIsFree()
-                onActivated: memoState.revealNext()
+                // While the reader recites a verse heard, Space says it is done.
+                onActivated: reciteRun.phase === ListenThenRecite.Reciting ? reciteRun.revealNow() : memoState.revealNext()
             }
             Shortcut {
                 sequence: "Shift+Space"

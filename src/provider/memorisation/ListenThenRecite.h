@@ -45,7 +45,8 @@ class ListenThenRecite : public QObject
     // The wait of the verse in hand, in ms, and when it ends (ms since the epoch, as
     // Date.now()); both 0 outside a wait. The view may run a bar over pauseMs.
     Q_PROPERTY(int pauseMs READ pauseMs NOTIFY pauseChanged)
-    Q_PROPERTY(qint64 pauseEndsAt READ pauseEndsAt NOTIFY pauseChanged)
+    // A double for QML, which has no 64-bit integers; exact for any date to come.
+    Q_PROPERTY(double pauseEndsAt READ pauseEndsAtForQml NOTIFY pauseChanged)
 
 public:
     enum class Phase { Idle, Listening, Reciting };
@@ -75,6 +76,7 @@ public:
     [[nodiscard]] int verseCount() const { return m_count; }
     [[nodiscard]] int pauseMs() const { return m_pauseMs; }
     [[nodiscard]] qint64 pauseEndsAt() const { return m_pauseEndsAt; }
+    [[nodiscard]] double pauseEndsAtForQml() const { return double(m_pauseEndsAt); }
 
     void setScheduler(Scheduler scheduler);
     // Milliseconds since the epoch, for pauseEndsAt.
