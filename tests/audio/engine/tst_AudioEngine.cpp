@@ -4,6 +4,7 @@
 #include "repository/db/DbWorker.h"
 #include "repository/db/SqliteDatabase.h"
 #include "support/FakeAudioPlayer.h"
+#include "support/MadeUpTimings.h"
 #include "support/PrintQString.h"
 #include "support/TempProfile.h"
 #include "support/WaitFor.h"
@@ -18,31 +19,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Sura 1 and sura 2 (its first five verses) of a made-up reciter: the recitation starts at
-// 0, verse k at 500 + (k − 1) × 2000, each verse two words; the file ends 300 ms after
-// the last verse.
-constexpr qint64 kVerse = 2000;
-qint64 verseStart(int ayah)
-{
-    return 500 + (ayah - 1) * kVerse;
-}
-
-void writeTimings(const QString &path, const QMap<int, int> &suraVerses)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    auto db = SqliteDatabase::open(path, QString());
-    db->execute(u"CREATE TABLE timings (sura INTEGER, ayah INTEGER, time INTEGER, words TEXT)"_s);
-    for (auto it = suraVerses.cbegin(); it != suraVerses.cend(); ++it) {
-        QString sql = u"INSERT INTO timings VALUES (%1, 0, 0, NULL)"_s.arg(it.key());
-        for (int a = 1; a <= it.value(); ++a) {
-            const qint64 s = verseStart(a);
-            sql += u", (%1, %2, %3, '1:%3:%4,2:%5:%6')"_s.arg(it.key()).arg(a).arg(s).arg(s + 400).arg(s + 500).arg(
-                s + 900);
-        }
-        sql += u", (%1, 999, %2, NULL)"_s.arg(it.key()).arg(verseStart(it.value()) + kVerse);
-        db->execute(sql);
-    }
-}
+// Sura 1 and sura 2 (its first five verses) of the made-up reciter; its files end 300 ms
+// after the last verse.
+using MadeUpTimings::kVerse;
+using MadeUpTimings::verseStart;
 
 class AudioEngineTest : public ::testing::Test
 {
@@ -59,7 +39,7 @@ protected:
             {"id":2,"name":"Verse Reciter","path":"r2","gaplessDB":"t2","isWordByWord":false,"isVerseByVerse":false}]})");
         f.close();
         for (const QString &r : {u"r1"_s, u"r2"_s}) {
-            writeTimings(audio.filePath(r + (r == u"r1"_s ? u"/t1.db"_s : u"/t2.db"_s)), {{1, 7}, {2, 5}});
+            MadeUpTimings::write(audio.filePath(r + (r == u"r1"_s ? u"/t1.db"_s : u"/t2.db"_s)), {{1, 7}, {2, 5}});
             for (const QString &sura : {u"001.mp3"_s, u"002.mp3"_s}) {
                 QFile mp3(audio.filePath(r + u"/"_s + sura));
                 ASSERT_TRUE(mp3.open(QIODevice::WriteOnly));

@@ -5,8 +5,8 @@
 #include "provider/memorisation/MemorisationState.h"
 #include "provider/reading/SuraVersesModel.h"
 #include "repository/db/DbWorker.h"
-#include "repository/db/SqliteDatabase.h"
 #include "support/FakeAudioPlayer.h"
+#include "support/MadeUpTimings.h"
 #include "support/PrintQString.h"
 #include "support/TempProfile.h"
 #include "support/WaitFor.h"
@@ -25,32 +25,11 @@ using Phase = ListenThenRecite::Phase;
 using Outcome = ListenThenRecite::Outcome;
 
 namespace {
-// Sura 1 and the first five verses of sura 2 of a made-up word-by-word reciter: verse k
-// starts at 500 + (k − 1) × 2000, two words each; the end marker closes the last verse
-// of sura 1 at 14500 and the file runs 300 ms longer.
-constexpr qint64 kVerse = 2000;
+// Sura 1 and sura 2 (its first five verses) of the made-up reciter; its files end 300 ms
+// after the last verse.
+using MadeUpTimings::kVerse;
+using MadeUpTimings::verseStart;
 constexpr qint64 kWallClock = 50000;
-qint64 verseStart(int ayah)
-{
-    return 500 + (ayah - 1) * kVerse;
-}
-
-void writeTimings(const QString &path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    auto db = SqliteDatabase::open(path, QString());
-    db->execute(u"CREATE TABLE timings (sura INTEGER, ayah INTEGER, time INTEGER, words TEXT)"_s);
-    for (const auto &[sura, verses] : {std::pair {1, 7}, std::pair {2, 5}}) {
-        QString sql = u"INSERT INTO timings VALUES (%1, 0, 0, NULL)"_s.arg(sura);
-        for (int a = 1; a <= verses; ++a) {
-            const qint64 s = verseStart(a);
-            sql += u", (%1, %2, %3, '1:%3:%4,2:%5:%6')"_s.arg(sura).arg(a).arg(s).arg(s + 400).arg(s + 500).arg(s
-                                                                                                                + 900);
-        }
-        sql += u", (%1, 999, %2, NULL)"_s.arg(sura).arg(verseStart(verses) + kVerse);
-        db->execute(sql);
-    }
-}
 
 QString phaseName(Phase phase)
 {
@@ -77,7 +56,7 @@ protected:
         f.write(R"({"version":"1","lists":[
             {"id":1,"name":"Word Reciter","path":"r1","gaplessDB":"t1","isWordByWord":true,"isVerseByVerse":false}]})");
         f.close();
-        writeTimings(audio.filePath(u"r1/t1.db"_s));
+        MadeUpTimings::write(audio.filePath(u"r1/t1.db"_s), {{1, 7}, {2, 5}});
         for (const QString &sura : {u"001.mp3"_s, u"002.mp3"_s}) {
             QFile mp3(audio.filePath(u"r1/"_s + sura));
             ASSERT_TRUE(mp3.open(QIODevice::WriteOnly));
