@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import Quran.Core
 
-// The app bar of the reading views: back, and on narrow windows a title that opens the
-// go-to dialog. On wide windows it is a light band over the columns.
+// The app bar of the reading views: back, on narrow windows a title that opens the
+// go-to dialog, and while tajweed colours are on the button of their colour key. On wide
+// windows it is a light band over the columns.
 Rectangle {
     id: bar
 
@@ -16,6 +17,7 @@ Rectangle {
 
     signal backRequested
     signal titleTapped
+    signal legendRequested
 
     height: 56
     color: wide ? colors.headerBand : colors.appPrimary
@@ -41,7 +43,7 @@ Rectangle {
         anchors.left: back.right
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, bar.width - x - 12)
+        width: Math.min(implicitWidth, (legend.visible ? legend.x : bar.width) - x - 12)
         height: 40
         focusPolicy: Qt.StrongFocus
         hoverEnabled: true
@@ -67,7 +69,7 @@ Rectangle {
             Text {
                 objectName: "titleText"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, bar.width - back.width - 80)
+                width: Math.min(implicitWidth, bar.width - back.width - 80 - (legend.visible ? legend.width + 8 : 0))
                 elide: Text.ElideRight
                 text: bar.title
                 color: "white"
@@ -82,5 +84,19 @@ Rectangle {
                 color: "white"
             }
         }
+    }
+
+    // In the Tab chain after the title.
+    IconButton {
+        id: legend
+        objectName: "tajweedLegendButton"
+        visible: UserDataProvider.isTajweedOn
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: "palette"
+        iconColor: bar.iconColor
+        toolTip: qsTr("tajweed_legend")
+        onClicked: bar.legendRequested()
     }
 }
