@@ -11,6 +11,7 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -157,7 +158,8 @@ class TajweedContrast : public testing::TestWithParam<Variant>
 };
 
 // Every colour reads 4.5:1 (WCAG's minimum for text) on whatever the words are drawn on
-// in each theme of its darkness: the page, the two verse cards and the sheets.
+// in each theme of its darkness: the page, the two verse cards and the sheets; and at
+// least 3:1 on the verse being recited, whose background is lighter in the dark themes.
 TEST_P(TajweedContrast, ReadsOnEveryPageOfItsThemes)
 {
     const Variant &v = GetParam();
@@ -165,11 +167,15 @@ TEST_P(TajweedContrast, ReadsOnEveryPageOfItsThemes)
         const AppColors colours(theme);
         if (colours.isDark() != v.dark)
             continue;
-        for (const QColor &surface :
-             {colours.pageBackground(), colours.ayahEven(), colours.ayahOdd(), colours.background()}) {
+        const std::pair<QColor, double> surfaces[] = {{colours.pageBackground(), 4.5},
+                                                      {colours.ayahEven(), 4.5},
+                                                      {colours.ayahOdd(), 4.5},
+                                                      {colours.background(), 4.5},
+                                                      {colours.cellOnHighlight(), 3.0}};
+        for (const auto &[surface, minimum] : surfaces) {
             for (qsizetype i = 0; i < 6; ++i) {
                 const QColor colour = TajweedPalette::colour(v.palette, v.dark, i);
-                EXPECT_GE(AppColors::contrastRatio(colour, surface), 4.5)
+                EXPECT_GE(AppColors::contrastRatio(colour, surface), minimum)
                     << qPrintable(ArabicUtils::tajweedRules()[i].name) << " " << qPrintable(colour.name()) << " on "
                     << qPrintable(colours.name()) << " " << qPrintable(surface.name());
             }
@@ -209,7 +215,7 @@ class TajweedColourVision : public testing::TestWithParam<Variant>
 // A CIEDE2000 difference of about 1 is just noticeable between two large patches side by
 // side; these colours are told apart on strokes of a few pixels and in words apart,
 // where the difference needed grows several times over (Stone, Szafir and Setlur 2014),
-// so each pair is held to 10. The palettes reach 12.2 (light) and 15.7 (dark).
+// so each pair is held to 10. The palettes reach 12.2 (light) and 15.1 (dark).
 TEST_P(TajweedColourVision, KeepsEveryColourApartForProtanopiaAndDeuteranopia)
 {
     const Variant &v = GetParam();
