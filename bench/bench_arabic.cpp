@@ -6,6 +6,7 @@
 #include "util/arabic/ArabicUtils.h"
 #include "util/arabic/ArabicWordLayout.h"
 #include "util/arabic/TajweedColorizer.h"
+#include "util/arabic/TajweedPalette.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -13,6 +14,12 @@
 #include <memory>
 
 namespace {
+
+// The colours of the cards on light pages by default; every palette costs the same.
+const QList<TajweedRule> &cardRules()
+{
+    return TajweedPalette::rules(TajweedPalette::kStandard, false);
+}
 
 QStringList sura2(const QString &database)
 {
@@ -86,10 +93,11 @@ void BM_TajweedColorizeSura2(benchmark::State &state)
     if (!haveText(state, uthmaniSura2()))
         return;
     const QStringList &words = hafsWords();
-    benchmark::DoNotOptimize(TajweedColorizer::colorize(words.first())); // expressions compiled outside the timing
+    // The expressions are compiled outside the timing.
+    benchmark::DoNotOptimize(TajweedColorizer::colorize(words.first(), cardRules()));
     for (auto _ : state) {
         for (const QString &word : words)
-            benchmark::DoNotOptimize(TajweedColorizer::colorize(word));
+            benchmark::DoNotOptimize(TajweedColorizer::colorize(word, cardRules()));
     }
     state.SetItemsProcessed(state.iterations() * words.size());
     state.counters["words"] = double(words.size());
@@ -109,8 +117,9 @@ void BM_ShapeWordsSura2(benchmark::State &state)
     const QStringList &words = hafsWords();
     for (auto _ : state) {
         for (const QString &word : words) {
-            const ArabicWordLayout layout(
-                word, font, tajweed ? TajweedColorizer::layoutFormats(word) : QList<QTextLayout::FormatRange> {});
+            const ArabicWordLayout layout(word, font,
+                                          tajweed ? TajweedColorizer::layoutFormats(word, cardRules())
+                                                  : QList<QTextLayout::FormatRange> {});
             benchmark::DoNotOptimize(layout.boundingRect());
         }
     }

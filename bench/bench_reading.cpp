@@ -10,6 +10,7 @@
 #include "repository/content/QuranRepository.h"
 #include "util/arabic/ArabicWordLayout.h"
 #include "util/arabic/TajweedColorizer.h"
+#include "util/arabic/TajweedPalette.h"
 #include "util/text/HtmlSanitizer.h"
 
 #include <QFile>
@@ -23,6 +24,12 @@
 #include <vector>
 
 namespace {
+
+// The colours of the cards on light pages by default; every palette costs the same.
+const QList<TajweedRule> &cardRules()
+{
+    return TajweedPalette::rules(TajweedPalette::kStandard, false);
+}
 
 struct Sura2 {
     QTemporaryDir profile;
@@ -90,8 +97,9 @@ void BM_ShapeVerse(benchmark::State &state)
     font.setPixelSize(28);
     for (auto _ : state) {
         for (const QString &word : words) {
-            ArabicWordLayout layout(
-                word, font, tajweed ? TajweedColorizer::layoutFormats(word) : QList<QTextLayout::FormatRange> {});
+            ArabicWordLayout layout(word, font,
+                                    tajweed ? TajweedColorizer::layoutFormats(word, cardRules())
+                                            : QList<QTextLayout::FormatRange> {});
             benchmark::DoNotOptimize(layout.boundingRect());
         }
     }
@@ -117,7 +125,8 @@ void BM_DrawVerse(benchmark::State &state)
     std::vector<std::unique_ptr<ArabicWordLayout>> layouts;
     for (const QString &word : words) {
         layouts.push_back(std::make_unique<ArabicWordLayout>(
-            word, font, tajweed ? TajweedColorizer::layoutFormats(word) : QList<QTextLayout::FormatRange> {}));
+            word, font,
+            tajweed ? TajweedColorizer::layoutFormats(word, cardRules()) : QList<QTextLayout::FormatRange> {}));
     }
     QImage image(700, 1600, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {

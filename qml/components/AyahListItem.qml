@@ -110,6 +110,8 @@ Rectangle {
             glosses: card.glosses
             showGloss: VerseCardRules.showGloss(UserDataProvider.isWBWOn, card.hasWords)
             tajweed: UserDataProvider.isTajweedOn
+            tajweedPalette: UserDataProvider.tajweedPalette
+            tajweedDark: card.colors.isDark
             fontFamily: Fonts.family(UserDataProvider.arabicFontFamily)
             fontSize: UserDataProvider.arabicFontSize * card.textScale
             glossFontSize: UserDataProvider.transliterationSize * card.textScale

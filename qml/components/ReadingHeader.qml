@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import Quran.Core
 
-// The app bar of the reading views: back, and on narrow windows a title that opens the
-// go-to dialog. On wide windows it is a light band over the columns.
+// The app bar of the reading views: back, on narrow windows a title that opens the
+// go-to dialog, and while tajweed colours are on the button of their colour key. On wide
+// windows it is a light band over the columns.
 Rectangle {
     id: bar
 
@@ -19,6 +20,7 @@ Rectangle {
     signal backRequested
     signal titleTapped
     signal memoriseToggled
+    signal legendRequested
 
     height: 56
     color: wide ? colors.headerBand : colors.appPrimary
@@ -34,36 +36,6 @@ Rectangle {
         toolTip: qsTr("back")
         shortcutText: "Esc"
         onClicked: bar.backRequested()
-    }
-
-    // The actions at the far end of the bar.
-    Row {
-        id: actions
-        anchors.right: parent.right
-        anchors.rightMargin: 8
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
-
-        IconButton {
-            id: memoriseButton
-            objectName: "memoriseButton"
-            // A click leaves the keyboard where it was: Space then reveals, not toggles.
-            focusPolicy: Qt.TabFocus
-            iconName: "school"
-            iconColor: bar.iconColor
-            toolTip: bar.memorising ? qsTr("memorise_leave") : qsTr("memorise")
-            shortcutText: "Ctrl+Shift+M"
-            Accessible.checkable: true
-            Accessible.checked: bar.memorising
-            background: Rectangle {
-                radius: width / 2
-                color: bar.memorising ? Qt.rgba(0.5, 0.5, 0.5, 0.35)
-                                      : memoriseButton.hovered ? Qt.rgba(0.5, 0.5, 0.5, 0.15) : "transparent"
-                border.width: memoriseButton.visualFocus ? 2 : 0
-                border.color: bar.iconColor
-            }
-            onClicked: bar.memoriseToggled()
-        }
     }
 
     // The title opens the go-to dialog; in the Tab chain after Back.
@@ -114,6 +86,45 @@ Rectangle {
                 source: "qrc:/images/menu_down.svg"
                 color: "white"
             }
+        }
+    }
+
+    // The actions at the far end of the bar, in the Tab chain after the title.
+    Row {
+        id: actions
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+
+        IconButton {
+            id: legend
+            objectName: "tajweedLegendButton"
+            visible: UserDataProvider.isTajweedOn
+            iconName: "palette"
+            iconColor: bar.iconColor
+            toolTip: qsTr("tajweed_legend")
+            onClicked: bar.legendRequested()
+        }
+        IconButton {
+            id: memoriseButton
+            objectName: "memoriseButton"
+            // A click leaves the keyboard where it was: Space then reveals, not toggles.
+            focusPolicy: Qt.TabFocus
+            iconName: "school"
+            iconColor: bar.iconColor
+            toolTip: bar.memorising ? qsTr("memorise_leave") : qsTr("memorise")
+            shortcutText: "Ctrl+Shift+M"
+            Accessible.checkable: true
+            Accessible.checked: bar.memorising
+            background: Rectangle {
+                radius: width / 2
+                color: bar.memorising ? Qt.rgba(0.5, 0.5, 0.5, 0.35)
+                                      : memoriseButton.hovered ? Qt.rgba(0.5, 0.5, 0.5, 0.15) : "transparent"
+                border.width: memoriseButton.visualFocus ? 2 : 0
+                border.color: bar.iconColor
+            }
+            onClicked: bar.memoriseToggled()
         }
     }
 }

@@ -1,6 +1,7 @@
 // Runner for the view tests: the same QML modules as the app, with fresh state
 // objects in a temporary profile for every run.
 #include "ViewRoutes.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "provider/shell/AppServices.h"
 #include "support/FakeAudioPlayer.h"
 #include "support/ServerProcess.h"
@@ -15,10 +16,33 @@
 #include <QtQuickTest/quicktest.h>
 
 #include <memory>
+#include <optional>
 
 #include "provider/shell/CoreQmlPlugins.h"
 Q_IMPORT_QML_PLUGIN(Quran_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Quran_TestFixturesPlugin)
+
+// What the run's preference store holds, so a view test can check that a choice is kept.
+class StoredPreferences : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StoredPreferences(PreferenceStore *store, QObject *parent = nullptr)
+        : QObject(parent)
+        , m_store(store)
+    { }
+
+    // Undefined in QML when the key holds no number.
+    Q_INVOKABLE QVariant integer(const QString &key) const
+    {
+        const std::optional<qint64> value = m_store->getInt(key);
+        return value ? QVariant(*value) : QVariant();
+    }
+
+private:
+    PreferenceStore *m_store;
+};
 
 class Setup : public QObject
 {
@@ -66,10 +90,13 @@ public Q_SLOTS:
     {
         m_services->attach(engine);
         qmlRegisterSingletonInstance("Quran.TestPlayer", 1, 0, "TestPlayer", m_player.data());
+        m_stored = std::make_unique<StoredPreferences>(&m_services->preferences());
+        qmlRegisterSingletonInstance("Quran.TestPreferences", 1, 0, "StoredPreferences", m_stored.get());
     }
 
     void cleanupTestCase()
     {
+        m_stored.reset();
         m_services.reset();
         m_server.reset();
     }
@@ -79,6 +106,7 @@ private:
     QTemporaryDir m_files;
     std::unique_ptr<ServerProcess> m_server;
     std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<StoredPreferences> m_stored;
     QPointer<FakeAudioPlayer> m_player;
 };
 

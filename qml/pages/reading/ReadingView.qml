@@ -32,6 +32,7 @@ Page {
     readonly property alias sideList: sideList
     readonly property alias goTo: goToLoader
     readonly property alias playback: playbackLoader
+    readonly property alias legend: legendLoader
     readonly property AppColors colors: ThemeProvider.colors
     readonly property bool wide: TextScaling.isWide(width)
     // The list beside the text takes a fifth of the width, and on middling windows the
@@ -56,6 +57,14 @@ Page {
         playbackLoader.active = true
         const sheet = playbackLoader.item as AudioPlaybackSelection
         sheet.openForPage(range[0], range[1], range[2], range[3])
+    }
+
+    // The tajweed colour key, made the first time it is asked for.
+    function openLegend() {
+        legendLoader.returnFocusTo = Window.activeFocusItem
+        legendLoader.active = true
+        const sheet = legendLoader.item as TajweedLegendSheet
+        sheet.open()
     }
 
     function openGoTo() {
@@ -143,6 +152,24 @@ Page {
         // qmllint enable unqualified
     }
 
+    Loader {
+        id: legendLoader
+        // Whatever had the keyboard when the sheet opened has it back when it closes.
+        property Item returnFocusTo: null
+        active: false
+        // qmllint disable unqualified
+        sourceComponent: TajweedLegendSheet {
+            parent: Overlay.overlay
+            textScale: Math.min(view.textScale, 1.15)
+            onClosed: {
+                if (legendLoader.returnFocusTo)
+                    legendLoader.returnFocusTo.forceActiveFocus(Qt.PopupFocusReason)
+                legendLoader.returnFocusTo = null
+            }
+        }
+        // qmllint enable unqualified
+    }
+
     // What the engine has to say (no reciter chosen, a download that failed).
     Connections {
         target: AudioProvider
@@ -188,6 +215,7 @@ Page {
         onTitleTapped: view.openGoTo()
         memorising: memoState.active
         onMemoriseToggled: view.toggleMemorisation()
+        onLegendRequested: view.openLegend()
     }
 
     Row {

@@ -4,6 +4,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/system/FileUtil.h"
 #include "platform/system/LogCategories.h"
+#include "util/arabic/TajweedPalette.h"
 
 #include <QJSEngine>
 
@@ -270,6 +271,10 @@ void UserDataProvider::setReciteFactor(double factor)
     if (replace(m_reciteFactor, factor))
         Q_EMIT reciteFactorChanged();
 }
+
+// The views hand the stored number to the word item as it is.
+static_assert(UserDataProvider::kPaletteStandard == TajweedPalette::kStandard
+              && UserDataProvider::kPaletteHighContrast == TajweedPalette::kHighContrast);
 
 void UserDataProvider::setTajweedPalette(int palette)
 {

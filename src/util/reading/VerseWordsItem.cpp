@@ -62,6 +62,8 @@ VERSE_WORDS_SETTER(const QStringList &, setWords, m_words, wordsChanged, Shape |
 VERSE_WORDS_SETTER(const QStringList &, setGlosses, m_glosses, glossesChanged, Glosses)
 VERSE_WORDS_SETTER(bool, setShowGloss, m_showGloss, showGlossChanged, Glosses)
 VERSE_WORDS_SETTER(bool, setTajweed, m_tajweed, tajweedChanged, Shape)
+VERSE_WORDS_SETTER(int, setTajweedPalette, m_tajweedPalette, tajweedPaletteChanged, Shape)
+VERSE_WORDS_SETTER(bool, setTajweedDark, m_tajweedDark, tajweedDarkChanged, Shape)
 VERSE_WORDS_SETTER(const QString &, setFontFamily, m_fontFamily, fontFamilyChanged, Shape)
 VERSE_WORDS_SETTER(qreal, setFontSize, m_fontSize, fontSizeChanged, Shape)
 VERSE_WORDS_SETTER(qreal, setGlossFontSize, m_glossFontSize, glossFontSizeChanged, Glosses)
@@ -129,8 +131,9 @@ void VerseWordsItem::shapeWords()
     m_cells.resize(m_words.size());
     for (qsizetype i = 0; i < m_words.size(); ++i) {
         Cell &cell = m_cells[std::size_t(i)];
-        cell.word = m_shapes ? m_shapes->shape(m_words.at(i), font, m_tajweed)
-                             : WordShapeCache::shapeUncached(m_words.at(i), font, m_tajweed);
+        cell.word = m_shapes
+            ? m_shapes->shape(m_words.at(i), font, m_tajweed, m_tajweedPalette, m_tajweedDark)
+            : WordShapeCache::shapeUncached(m_words.at(i), font, m_tajweed, m_tajweedPalette, m_tajweedDark);
         cell.wordBox = cell.word->boundingRect();
         cell.text = m_words.at(i);
         cell.firstLetter.reset();

@@ -33,6 +33,10 @@ class VerseWordsItem : public QQuickPaintedItem
     Q_PROPERTY(QStringList glosses READ glosses WRITE setGlosses NOTIFY glossesChanged)
     Q_PROPERTY(bool showGloss READ showGloss WRITE setShowGloss NOTIFY showGlossChanged)
     Q_PROPERTY(bool tajweed READ tajweed WRITE setTajweed NOTIFY tajweedChanged)
+    // The colours of the rules: a palette (TajweedPalette::kStandard, kHighContrast) in its
+    // variant for light or dark pages (the theme's isDark).
+    Q_PROPERTY(int tajweedPalette READ tajweedPalette WRITE setTajweedPalette NOTIFY tajweedPaletteChanged)
+    Q_PROPERTY(bool tajweedDark READ tajweedDark WRITE setTajweedDark NOTIFY tajweedDarkChanged)
     Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY fontFamilyChanged)
     Q_PROPERTY(qreal fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
     Q_PROPERTY(qreal glossFontSize READ glossFontSize WRITE setGlossFontSize NOTIFY glossFontSizeChanged)
@@ -74,6 +78,10 @@ public:
     void setShowGloss(bool show);
     [[nodiscard]] bool tajweed() const { return m_tajweed; }
     void setTajweed(bool on);
+    [[nodiscard]] int tajweedPalette() const { return m_tajweedPalette; }
+    void setTajweedPalette(int palette);
+    [[nodiscard]] bool tajweedDark() const { return m_tajweedDark; }
+    void setTajweedDark(bool dark);
     [[nodiscard]] QString fontFamily() const { return m_fontFamily; }
     void setFontFamily(const QString &family);
     [[nodiscard]] qreal fontSize() const { return m_fontSize; }
@@ -116,6 +124,8 @@ Q_SIGNALS:
     void glossesChanged();
     void showGlossChanged();
     void tajweedChanged();
+    void tajweedPaletteChanged();
+    void tajweedDarkChanged();
     void fontFamilyChanged();
     void fontSizeChanged();
     void glossFontSizeChanged();
@@ -153,6 +163,8 @@ private:
     QStringList m_glosses;
     bool m_showGloss = false;
     bool m_tajweed = false;
+    int m_tajweedPalette = 0;
+    bool m_tajweedDark = false;
     QString m_fontFamily;
     qreal m_fontSize = 19;
     qreal m_glossFontSize = 12;

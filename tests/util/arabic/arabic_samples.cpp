@@ -3,8 +3,9 @@
 // the stored text below for comparison, so mark placement and the per-font fixes can be
 // checked by eye.
 //
-//   arabic_samples [--size=<pixels>] <output dir> [sura:ayah ...]
+//   arabic_samples [--size=<pixels>] [--palette=standard|high-contrast] [--dark] <output dir> [sura:ayah ...]
 //
+// --dark draws on the pages of the darkBlue theme, with the palette's dark variant.
 // Writes <output dir>/arabic-<font>.png per font. The Uthmani fonts read quran.db, the
 // IndoPak fonts quran_indo.db, both from the assets folder.
 #include "platform/system/AppPaths.h"
@@ -12,6 +13,8 @@
 #include "util/arabic/ArabicUtils.h"
 #include "util/arabic/ArabicWordLayout.h"
 #include "util/arabic/TajweedColorizer.h"
+#include "util/arabic/TajweedPalette.h"
+#include "util/theme/AppColors.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -48,12 +51,12 @@ std::optional<QString> verseText(const QString &database, int sura, int ayah)
 }
 
 // The colour ranges of a whole verse: each word is coloured on its own, as in the word cells.
-QList<QTextLayout::FormatRange> verseColours(const QString &verse)
+QList<QTextLayout::FormatRange> verseColours(const QString &verse, const QList<TajweedRule> &rules)
 {
     QList<QTextLayout::FormatRange> colours;
     qsizetype offset = 0;
     for (const QString &word : verse.split(QLatin1Char(' '))) {
-        for (QTextLayout::FormatRange range : TajweedColorizer::layoutFormats(word)) {
+        for (QTextLayout::FormatRange range : TajweedColorizer::layoutFormats(word, rules)) {
             range.start += int(offset);
             colours.append(range);
         }
@@ -76,12 +79,28 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QStringList args = QGuiApplication::arguments().mid(1);
     int fontSize = 40;
-    if (!args.isEmpty() && args.first().startsWith(QLatin1String("--size=")))
-        fontSize = args.takeFirst().mid(7).toInt();
-    if (args.isEmpty() || fontSize <= 0) {
-        std::fprintf(stderr, "usage: arabic_samples [--size=<pixels>] <output dir> [sura:ayah ...]\n");
+    int palette = TajweedPalette::kStandard;
+    bool dark = false;
+    bool known = true;
+    while (known && !args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+        const QString option = args.takeFirst();
+        if (option.startsWith(QLatin1String("--size=")))
+            fontSize = option.mid(7).toInt();
+        else if (option == QLatin1String("--palette=high-contrast"))
+            palette = TajweedPalette::kHighContrast;
+        else if (option == QLatin1String("--dark"))
+            dark = true;
+        else
+            known = option == QLatin1String("--palette=standard");
+    }
+    if (!known || args.isEmpty() || fontSize <= 0) {
+        std::fprintf(stderr,
+                     "usage: arabic_samples [--size=<pixels>] [--palette=standard|high-contrast] [--dark] "
+                     "<output dir> [sura:ayah ...]\n");
         return 2;
     }
+    const QList<TajweedRule> &rules = TajweedPalette::rules(palette, dark);
+    const AppColors page(dark ? AppTheme::darkBlue : AppTheme::green);
     const QDir out(args.takeFirst());
     QDir().mkpath(out.path());
     if (args.isEmpty())
@@ -111,7 +130,7 @@ int main(int argc, char **argv)
             }
             const QString fixed = fonts.adaptOpenTanween(font, ArabicUtils::fixArabic(*stored, font, script).trimmed());
             rows.push_back({ref + QStringLiteral(" shown (fixed, tajweed)"),
-                            ArabicWordLayout(fixed, face, verseColours(fixed), kWidth)});
+                            ArabicWordLayout(fixed, face, verseColours(fixed, rules), kWidth)});
             if (fixed != stored->trimmed())
                 rows.push_back(
                     {ref + QStringLiteral(" stored text, unfixed"), ArabicWordLayout(*stored, face, {}, kWidth)});
@@ -121,19 +140,19 @@ int main(int argc, char **argv)
         for (const Row &row : rows)
             height += 20 + row.layout.boundingRect().height() + kMargin;
         QImage image(int(kWidth) + 2 * kMargin, int(height), QImage::Format_RGB32);
-        image.fill(Qt::white);
+        image.fill(page.pageBackground());
         QPainter painter(&image);
         painter.setRenderHint(QPainter::TextAntialiasing);
         qreal y = kMargin;
         for (const Row &row : rows) {
-            painter.setPen(Qt::darkGray);
+            painter.setPen(page.secondaryText());
             painter.setFont(labelFace);
             painter.drawText(QPointF(kMargin, y + 14), row.label + QStringLiteral(" - ") + face.family());
             y += 20;
-            painter.setPen(Qt::black);
+            painter.setPen(page.generalText());
             row.layout.draw(&painter, QPointF(kMargin, y));
             y += row.layout.boundingRect().height() + kMargin;
-            painter.setPen(QColor(230, 230, 230));
+            painter.setPen(page.textFieldBorder());
             painter.drawLine(QPointF(0, y - kMargin / 2), QPointF(image.width(), y - kMargin / 2));
         }
         painter.end();
