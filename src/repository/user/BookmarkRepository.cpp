@@ -1,8 +1,10 @@
 #include "repository/user/BookmarkRepository.h"
 
+#include "model/SuraList.h"
 #include "platform/system/LogCategories.h"
 #include "repository/db/DatabaseError.h"
 #include "repository/db/SqliteTransaction.h"
+#include "util/quran/QuranInfo.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,6 +28,10 @@ const QString kCreate = QStringLiteral(
     "customOrder INTEGER NOT NULL, createdAt INTEGER NOT NULL, updatedAt INTEGER NOT NULL, "
     "isDeleted INTEGER NOT NULL, isSynced INTEGER NOT NULL, PRIMARY KEY (id, folderId), "
     "FOREIGN KEY (folderId) REFERENCES folders (id));");
+// Version 2.
+const QString kCreateMemorised
+    = QStringLiteral("CREATE TABLE IF NOT EXISTS memorised (sura INTEGER NOT NULL, ayah INTEGER NOT NULL, "
+                     "revealedAt INTEGER NOT NULL, PRIMARY KEY (sura, ayah));");
 
 // A lock held by another process (quran-cli importing) is waited for this long.
 constexpr int kBusyTimeoutMs = 5000;
@@ -183,12 +189,30 @@ std::unique_ptr<SqliteDatabase> BookmarkRepository::openChecked()
     }
     // A commit is on the disk before it is reported: these are the reader's own words.
     db->execute(QStringLiteral("PRAGMA synchronous = FULL"));
-    if (db->userVersion() == 0) {
+    const int version = db->userVersion();
+    if (version >= 0 && version < kSchemaVersion) {
         SqliteTransaction transaction(*db);
-        db->execute(kCreate);
-        (void)createLastRead(*db);
-        db->execute(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+        // Asked again under the write lock: another process may have made or brought up
+        // the file since.
+        const int current = db->userVersion();
+        if (current == 0) {
+            db->execute(kCreate);
+            (void)createLastRead(*db);
+        }
+        if (current < 2)
+            db->execute(kCreateMemorised);
+        if (current < kSchemaVersion)
+            db->execute(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
         transaction.commit();
+    } else if (version > kSchemaVersion) {
+        // A later app's file. Its version stays (lowered, that app would take the file for
+        // an older one and bring it up again over its own tables), nothing is created in
+        // it, and what this app knows of it is used as it is.
+        qCWarning(lcLibrary).noquote()
+            << QStringLiteral("bookmarks.db is of version %1, newer than this app's %2: it is used without "
+                              "changing its tables")
+                   .arg(version)
+                   .arg(kSchemaVersion);
     }
     return db;
 }
@@ -312,98 +336,202 @@ bool BookmarkRepository::deleteBookmarkFolder(const BookmarkFolder &folder)
     });
 }
 
-BookmarkRepository::MergeResult BookmarkRepository::mergeFolders(const QList<BookmarkFolder> &folders)
+namespace {
+void mergeFoldersInto(SqliteDatabase &db, const QList<BookmarkFolder> &folders, BookmarkRepository::MergeResult &result)
 {
-    return query([&folders](SqliteDatabase &db) {
-        SqliteTransaction transaction(db);
-        MergeResult result;
-        for (const BookmarkFolder &incoming : folders) {
-            std::optional<BookmarkFolder> target;
-            if (incoming.isLastRead()) {
-                target = lastReadFolder(db);
-            } else {
-                target = firstLiveFolder(db, QStringLiteral("id = ?1 AND type = ?2"), {incoming.id, incoming.type});
-                if (!target)
-                    target = firstLiveFolder(db, QStringLiteral("type = ?1 AND title = ?2"),
-                                             {incoming.type, incoming.title});
-            }
-            if (target) {
-                ++result.foldersMerged;
-            } else {
-                BookmarkFolder added = incoming;
-                added.items.clear();
-                added.isDeleted = 0;
-                added.isSynced = 0;
-                added.customOrder = 0;
-                // An id of another kind of folder here (or of a deleted one) is not this folder's.
-                SqliteStatement taken
-                    = db.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM folders WHERE id = ?1)"));
-                taken.bind(1, added.id);
-                if (added.id.isEmpty() || (taken.step() && taken.columnInt(0) == 1))
-                    added.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-                SqliteStatement insert = db.prepare(QStringLiteral(
-                    "INSERT INTO folders (id, title, type, color, customOrder, createdAt, updatedAt, isDeleted, "
-                    "isSynced) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
-                bindFolder(insert, added);
-                insert.step();
-                target = added;
-                ++result.foldersAdded;
-            }
-            const QString folderId = target->id;
-            if (incoming.isPin()) {
-                if (incoming.items.isEmpty())
-                    continue;
-                BookmarkItem item = incoming.items.front();
-                SqliteStatement current = db.prepare(QStringLiteral(
-                    "SELECT id, updatedAt FROM items WHERE folderId = ?1 AND isDeleted = 0 ORDER BY updatedAt DESC, "
-                    "rowid DESC LIMIT 1"));
-                current.bind(1, folderId);
-                const bool holds = current.step();
-                if (holds && (current.columnInt(0) == item.id || current.columnInt64(1) >= item.updatedAt)) {
-                    ++result.itemsAlreadyThere;
-                    continue;
-                }
-                SqliteStatement empty = db.prepare(QStringLiteral("DELETE FROM items WHERE folderId = ?1"));
-                empty.bind(1, folderId);
-                empty.step();
-                item.folderId = folderId;
-                item.isDeleted = 0;
-                if (writeItem(db, item))
-                    ++result.itemsAdded;
+    for (const BookmarkFolder &incoming : folders) {
+        std::optional<BookmarkFolder> target;
+        if (incoming.isLastRead()) {
+            target = lastReadFolder(db);
+        } else {
+            target = firstLiveFolder(db, QStringLiteral("id = ?1 AND type = ?2"), {incoming.id, incoming.type});
+            if (!target)
+                target
+                    = firstLiveFolder(db, QStringLiteral("type = ?1 AND title = ?2"), {incoming.type, incoming.title});
+        }
+        if (target) {
+            ++result.foldersMerged;
+        } else {
+            BookmarkFolder added = incoming;
+            added.items.clear();
+            added.isDeleted = 0;
+            added.isSynced = 0;
+            added.customOrder = 0;
+            // An id of another kind of folder here (or of a deleted one) is not this folder's.
+            SqliteStatement taken = db.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM folders WHERE id = ?1)"));
+            taken.bind(1, added.id);
+            if (added.id.isEmpty() || (taken.step() && taken.columnInt(0) == 1))
+                added.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            SqliteStatement insert = db.prepare(QStringLiteral(
+                "INSERT INTO folders (id, title, type, color, customOrder, createdAt, updatedAt, isDeleted, "
+                "isSynced) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
+            bindFolder(insert, added);
+            insert.step();
+            target = added;
+            ++result.foldersAdded;
+        }
+        const QString folderId = target->id;
+        if (incoming.isPin()) {
+            if (incoming.items.isEmpty())
+                continue;
+            BookmarkItem item = incoming.items.front();
+            SqliteStatement current = db.prepare(QStringLiteral(
+                "SELECT id, updatedAt FROM items WHERE folderId = ?1 AND isDeleted = 0 ORDER BY updatedAt DESC, "
+                "rowid DESC LIMIT 1"));
+            current.bind(1, folderId);
+            const bool holds = current.step();
+            if (holds && (current.columnInt(0) == item.id || current.columnInt64(1) >= item.updatedAt)) {
+                ++result.itemsAlreadyThere;
                 continue;
             }
-            // "Last Read" keeps its newest few: an older verse from the file would be written
-            // only to be trimmed away again, and counted as added on every import.
-            qint64 keepFrom = std::numeric_limits<qint64>::min();
-            if (target->isLastRead()) {
-                QList<qint64> times;
-                SqliteStatement live
-                    = db.prepare(QStringLiteral("SELECT updatedAt FROM items WHERE folderId = ?1 AND isDeleted = 0"));
-                live.bind(1, folderId);
-                while (live.step())
-                    times.append(live.columnInt64(0));
-                for (const BookmarkItem &item : incoming.items) {
-                    if (!isLiveIn(db, item.id, folderId))
-                        times.append(item.updatedAt);
-                }
-                std::sort(times.begin(), times.end(), std::greater<>());
-                if (times.size() > kLastReadSize)
-                    keepFrom = times.at(kLastReadSize - 1);
-            }
-            for (BookmarkItem item : incoming.items) {
-                if (isLiveIn(db, item.id, folderId) || item.updatedAt < keepFrom) {
-                    ++result.itemsAlreadyThere;
-                    continue;
-                }
-                item.folderId = folderId;
-                item.isDeleted = 0;
-                if (writeItem(db, item))
-                    ++result.itemsAdded;
-            }
-            if (target->isLastRead())
-                trimFolder(db, folderId, kLastReadSize);
+            SqliteStatement empty = db.prepare(QStringLiteral("DELETE FROM items WHERE folderId = ?1"));
+            empty.bind(1, folderId);
+            empty.step();
+            item.folderId = folderId;
+            item.isDeleted = 0;
+            if (writeItem(db, item))
+                ++result.itemsAdded;
+            continue;
         }
+        // "Last Read" keeps its newest few: an older verse from the file would be written
+        // only to be trimmed away again, and counted as added on every import.
+        qint64 keepFrom = std::numeric_limits<qint64>::min();
+        if (target->isLastRead()) {
+            QList<qint64> times;
+            SqliteStatement live
+                = db.prepare(QStringLiteral("SELECT updatedAt FROM items WHERE folderId = ?1 AND isDeleted = 0"));
+            live.bind(1, folderId);
+            while (live.step())
+                times.append(live.columnInt64(0));
+            for (const BookmarkItem &item : incoming.items) {
+                if (!isLiveIn(db, item.id, folderId))
+                    times.append(item.updatedAt);
+            }
+            std::sort(times.begin(), times.end(), std::greater<>());
+            if (times.size() > BookmarkRepository::kLastReadSize)
+                keepFrom = times.at(BookmarkRepository::kLastReadSize - 1);
+        }
+        for (BookmarkItem item : incoming.items) {
+            if (isLiveIn(db, item.id, folderId) || item.updatedAt < keepFrom) {
+                ++result.itemsAlreadyThere;
+                continue;
+            }
+            item.folderId = folderId;
+            item.isDeleted = 0;
+            if (writeItem(db, item))
+                ++result.itemsAdded;
+        }
+        if (target->isLastRead())
+            trimFolder(db, folderId, BookmarkRepository::kLastReadSize);
+    }
+}
+
+// Merges memorised verses inside the caller's transaction; how many were new. A verse
+// already there keeps the later time.
+int mergeMemorisedInto(SqliteDatabase &db, const QList<MemorisedVerse> &verses, int *alreadyThere = nullptr)
+{
+    SqliteStatement insert
+        = db.prepare(QStringLiteral("INSERT OR IGNORE INTO memorised (sura, ayah, revealedAt) VALUES (?1, ?2, ?3)"));
+    SqliteStatement later = db.prepare(
+        QStringLiteral("UPDATE memorised SET revealedAt = ?3 WHERE sura = ?1 AND ayah = ?2 AND revealedAt < ?3"));
+    int added = 0;
+    for (const MemorisedVerse &verse : verses) {
+        if (!BookmarkRepository::isVerse(verse.sura, verse.ayah))
+            continue;
+        insert.reset();
+        insert.bind(1, verse.sura).bind(2, verse.ayah).bind(3, std::int64_t(verse.revealedAt));
+        insert.step();
+        if (changes(db) > 0) {
+            ++added;
+            continue;
+        }
+        if (alreadyThere)
+            ++*alreadyThere;
+        later.reset();
+        later.bind(1, verse.sura).bind(2, verse.ayah).bind(3, std::int64_t(verse.revealedAt));
+        later.step();
+    }
+    return added;
+}
+} // namespace
+
+BookmarkRepository::MergeResult BookmarkRepository::mergeFolders(const QList<BookmarkFolder> &folders)
+{
+    return mergeLibrary(folders, {});
+}
+
+BookmarkRepository::MergeResult BookmarkRepository::mergeLibrary(const QList<BookmarkFolder> &folders,
+                                                                 const QList<MemorisedVerse> &memorised)
+{
+    return query([&](SqliteDatabase &db) {
+        SqliteTransaction transaction(db);
+        MergeResult result;
+        mergeFoldersInto(db, folders, result);
+        if (!memorised.isEmpty())
+            result.memorisedAdded = mergeMemorisedInto(db, memorised, &result.memorisedAlreadyThere);
         transaction.commit();
         return result;
+    });
+}
+
+bool BookmarkRepository::isVerse(int sura, int ayah)
+{
+    return ayah >= 1 && ayah <= QuranInfo::getAyahCount(sura);
+}
+
+bool BookmarkRepository::recordMemorised(const MemorisedVerse &verse)
+{
+    if (!isVerse(verse.sura, verse.ayah))
+        return false;
+    return query([&verse](SqliteDatabase &db) {
+        SqliteStatement upsert = db.prepare(
+            QStringLiteral("INSERT INTO memorised (sura, ayah, revealedAt) VALUES (?1, ?2, ?3) ON CONFLICT (sura, "
+                           "ayah) DO UPDATE SET revealedAt = MAX(revealedAt, excluded.revealedAt)"));
+        upsert.bind(1, verse.sura).bind(2, verse.ayah).bind(3, std::int64_t(verse.revealedAt));
+        upsert.step();
+        return changes(db) > 0;
+    });
+}
+
+QList<MemorisedVerse> BookmarkRepository::memorisedVerses()
+{
+    return query([](SqliteDatabase &db) {
+        QList<MemorisedVerse> verses;
+        SqliteStatement select
+            = db.prepare(QStringLiteral("SELECT sura, ayah, revealedAt FROM memorised ORDER BY sura, ayah"));
+        while (select.step()) {
+            const MemorisedVerse verse {select.columnInt(0), select.columnInt(1), select.columnInt64(2)};
+            if (isVerse(verse.sura, verse.ayah))
+                verses.append(verse);
+        }
+        return verses;
+    });
+}
+
+QList<int> BookmarkRepository::memorisedCounts()
+{
+    QList<int> counts(SuraList::kSuraCount, 0);
+    for (const MemorisedVerse &verse : memorisedVerses())
+        ++counts[verse.sura - 1];
+    return counts;
+}
+
+int BookmarkRepository::resetMemorised(int sura)
+{
+    return query([sura](SqliteDatabase &db) {
+        SqliteStatement remove = db.prepare(QStringLiteral("DELETE FROM memorised WHERE sura = ?1"));
+        remove.bind(1, sura);
+        remove.step();
+        return changes(db);
+    });
+}
+
+int BookmarkRepository::mergeMemorised(const QList<MemorisedVerse> &verses)
+{
+    return query([&verses](SqliteDatabase &db) {
+        SqliteTransaction transaction(db);
+        const int added = mergeMemorisedInto(db, verses);
+        transaction.commit();
+        return added;
     });
 }
