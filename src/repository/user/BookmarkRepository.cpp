@@ -142,6 +142,34 @@ std::optional<BookmarkFolder> lastReadFolder(SqliteDatabase &db)
     return createLastRead(db);
 }
 
+// Merges memorised verses inside the caller's transaction; how many were new. A verse
+// already there keeps the later time.
+int mergeMemorisedInto(SqliteDatabase &db, const QList<MemorisedVerse> &verses, int *alreadyThere = nullptr)
+{
+    SqliteStatement insert
+        = db.prepare(QStringLiteral("INSERT OR IGNORE INTO memorised (sura, ayah, revealedAt) VALUES (?1, ?2, ?3)"));
+    SqliteStatement later = db.prepare(
+        QStringLiteral("UPDATE memorised SET revealedAt = ?3 WHERE sura = ?1 AND ayah = ?2 AND revealedAt < ?3"));
+    int added = 0;
+    for (const MemorisedVerse &verse : verses) {
+        if (!BookmarkRepository::isVerse(verse.sura, verse.ayah))
+            continue;
+        insert.reset();
+        insert.bind(1, verse.sura).bind(2, verse.ayah).bind(3, std::int64_t(verse.revealedAt));
+        insert.step();
+        if (changes(db) > 0) {
+            ++added;
+            continue;
+        }
+        if (alreadyThere)
+            ++*alreadyThere;
+        later.reset();
+        later.bind(1, verse.sura).bind(2, verse.ayah).bind(3, std::int64_t(verse.revealedAt));
+        later.step();
+    }
+    return added;
+}
+
 QString stamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -336,125 +364,6 @@ bool BookmarkRepository::deleteBookmarkFolder(const BookmarkFolder &folder)
     });
 }
 
-namespace {
-void mergeFoldersInto(SqliteDatabase &db, const QList<BookmarkFolder> &folders, BookmarkRepository::MergeResult &result)
-{
-    for (const BookmarkFolder &incoming : folders) {
-        std::optional<BookmarkFolder> target;
-        if (incoming.isLastRead()) {
-            target = lastReadFolder(db);
-        } else {
-            target = firstLiveFolder(db, QStringLiteral("id = ?1 AND type = ?2"), {incoming.id, incoming.type});
-            if (!target)
-                target
-                    = firstLiveFolder(db, QStringLiteral("type = ?1 AND title = ?2"), {incoming.type, incoming.title});
-        }
-        if (target) {
-            ++result.foldersMerged;
-        } else {
-            BookmarkFolder added = incoming;
-            added.items.clear();
-            added.isDeleted = 0;
-            added.isSynced = 0;
-            added.customOrder = 0;
-            // An id of another kind of folder here (or of a deleted one) is not this folder's.
-            SqliteStatement taken = db.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM folders WHERE id = ?1)"));
-            taken.bind(1, added.id);
-            if (added.id.isEmpty() || (taken.step() && taken.columnInt(0) == 1))
-                added.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            SqliteStatement insert = db.prepare(QStringLiteral(
-                "INSERT INTO folders (id, title, type, color, customOrder, createdAt, updatedAt, isDeleted, "
-                "isSynced) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
-            bindFolder(insert, added);
-            insert.step();
-            target = added;
-            ++result.foldersAdded;
-        }
-        const QString folderId = target->id;
-        if (incoming.isPin()) {
-            if (incoming.items.isEmpty())
-                continue;
-            BookmarkItem item = incoming.items.front();
-            SqliteStatement current = db.prepare(QStringLiteral(
-                "SELECT id, updatedAt FROM items WHERE folderId = ?1 AND isDeleted = 0 ORDER BY updatedAt DESC, "
-                "rowid DESC LIMIT 1"));
-            current.bind(1, folderId);
-            const bool holds = current.step();
-            if (holds && (current.columnInt(0) == item.id || current.columnInt64(1) >= item.updatedAt)) {
-                ++result.itemsAlreadyThere;
-                continue;
-            }
-            SqliteStatement empty = db.prepare(QStringLiteral("DELETE FROM items WHERE folderId = ?1"));
-            empty.bind(1, folderId);
-            empty.step();
-            item.folderId = folderId;
-            item.isDeleted = 0;
-            if (writeItem(db, item))
-                ++result.itemsAdded;
-            continue;
-        }
-        // "Last Read" keeps its newest few: an older verse from the file would be written
-        // only to be trimmed away again, and counted as added on every import.
-        qint64 keepFrom = std::numeric_limits<qint64>::min();
-        if (target->isLastRead()) {
-            QList<qint64> times;
-            SqliteStatement live
-                = db.prepare(QStringLiteral("SELECT updatedAt FROM items WHERE folderId = ?1 AND isDeleted = 0"));
-            live.bind(1, folderId);
-            while (live.step())
-                times.append(live.columnInt64(0));
-            for (const BookmarkItem &item : incoming.items) {
-                if (!isLiveIn(db, item.id, folderId))
-                    times.append(item.updatedAt);
-            }
-            std::sort(times.begin(), times.end(), std::greater<>());
-            if (times.size() > BookmarkRepository::kLastReadSize)
-                keepFrom = times.at(BookmarkRepository::kLastReadSize - 1);
-        }
-        for (BookmarkItem item : incoming.items) {
-            if (isLiveIn(db, item.id, folderId) || item.updatedAt < keepFrom) {
-                ++result.itemsAlreadyThere;
-                continue;
-            }
-            item.folderId = folderId;
-            item.isDeleted = 0;
-            if (writeItem(db, item))
-                ++result.itemsAdded;
-        }
-        if (target->isLastRead())
-            trimFolder(db, folderId, BookmarkRepository::kLastReadSize);
-    }
-}
-
-// Merges memorised verses inside the caller's transaction; how many were new. A verse
-// already there keeps the later time.
-int mergeMemorisedInto(SqliteDatabase &db, const QList<MemorisedVerse> &verses, int *alreadyThere = nullptr)
-{
-    SqliteStatement insert
-        = db.prepare(QStringLiteral("INSERT OR IGNORE INTO memorised (sura, ayah, revealedAt) VALUES (?1, ?2, ?3)"));
-    SqliteStatement later = db.prepare(
-        QStringLiteral("UPDATE memorised SET revealedAt = ?3 WHERE sura = ?1 AND ayah = ?2 AND revealedAt < ?3"));
-    int added = 0;
-    for (const MemorisedVerse &verse : verses) {
-        if (!BookmarkRepository::isVerse(verse.sura, verse.ayah))
-            continue;
-        insert.reset();
-        insert.bind(1, verse.sura).bind(2, verse.ayah).bind(3, std::int64_t(verse.revealedAt));
-        insert.step();
-        if (changes(db) > 0) {
-            ++added;
-            continue;
-        }
-        if (alreadyThere)
-            ++*alreadyThere;
-        later.reset();
-        later.bind(1, verse.sura).bind(2, verse.ayah).bind(3, std::int64_t(verse.revealedAt));
-        later.step();
-    }
-    return added;
-}
-} // namespace
-
 BookmarkRepository::MergeResult BookmarkRepository::mergeFolders(const QList<BookmarkFolder> &folders)
 {
     return mergeLibrary(folders, {});
@@ -466,7 +375,92 @@ BookmarkRepository::MergeResult BookmarkRepository::mergeLibrary(const QList<Boo
     return query([&](SqliteDatabase &db) {
         SqliteTransaction transaction(db);
         MergeResult result;
-        mergeFoldersInto(db, folders, result);
+        for (const BookmarkFolder &incoming : folders) {
+            std::optional<BookmarkFolder> target;
+            if (incoming.isLastRead()) {
+                target = lastReadFolder(db);
+            } else {
+                target = firstLiveFolder(db, QStringLiteral("id = ?1 AND type = ?2"), {incoming.id, incoming.type});
+                if (!target)
+                    target = firstLiveFolder(db, QStringLiteral("type = ?1 AND title = ?2"),
+                                             {incoming.type, incoming.title});
+            }
+            if (target) {
+                ++result.foldersMerged;
+            } else {
+                BookmarkFolder added = incoming;
+                added.items.clear();
+                added.isDeleted = 0;
+                added.isSynced = 0;
+                added.customOrder = 0;
+                // An id of another kind of folder here (or of a deleted one) is not this folder's.
+                SqliteStatement taken
+                    = db.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM folders WHERE id = ?1)"));
+                taken.bind(1, added.id);
+                if (added.id.isEmpty() || (taken.step() && taken.columnInt(0) == 1))
+                    added.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                SqliteStatement insert = db.prepare(QStringLiteral(
+                    "INSERT INTO folders (id, title, type, color, customOrder, createdAt, updatedAt, isDeleted, "
+                    "isSynced) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
+                bindFolder(insert, added);
+                insert.step();
+                target = added;
+                ++result.foldersAdded;
+            }
+            const QString folderId = target->id;
+            if (incoming.isPin()) {
+                if (incoming.items.isEmpty())
+                    continue;
+                BookmarkItem item = incoming.items.front();
+                SqliteStatement current = db.prepare(QStringLiteral(
+                    "SELECT id, updatedAt FROM items WHERE folderId = ?1 AND isDeleted = 0 ORDER BY updatedAt DESC, "
+                    "rowid DESC LIMIT 1"));
+                current.bind(1, folderId);
+                const bool holds = current.step();
+                if (holds && (current.columnInt(0) == item.id || current.columnInt64(1) >= item.updatedAt)) {
+                    ++result.itemsAlreadyThere;
+                    continue;
+                }
+                SqliteStatement empty = db.prepare(QStringLiteral("DELETE FROM items WHERE folderId = ?1"));
+                empty.bind(1, folderId);
+                empty.step();
+                item.folderId = folderId;
+                item.isDeleted = 0;
+                if (writeItem(db, item))
+                    ++result.itemsAdded;
+                continue;
+            }
+            // "Last Read" keeps its newest few: an older verse from the file would be written
+            // only to be trimmed away again, and counted as added on every import.
+            qint64 keepFrom = std::numeric_limits<qint64>::min();
+            if (target->isLastRead()) {
+                QList<qint64> times;
+                SqliteStatement live
+                    = db.prepare(QStringLiteral("SELECT updatedAt FROM items WHERE folderId = ?1 AND isDeleted = 0"));
+                live.bind(1, folderId);
+                while (live.step())
+                    times.append(live.columnInt64(0));
+                for (const BookmarkItem &item : incoming.items) {
+                    if (!isLiveIn(db, item.id, folderId))
+                        times.append(item.updatedAt);
+                }
+                std::sort(times.begin(), times.end(), std::greater<>());
+                if (times.size() > kLastReadSize)
+                    keepFrom = times.at(kLastReadSize - 1);
+            }
+            for (BookmarkItem item : incoming.items) {
+                if (isLiveIn(db, item.id, folderId) || item.updatedAt < keepFrom) {
+                    ++result.itemsAlreadyThere;
+                    continue;
+                }
+                item.folderId = folderId;
+                item.isDeleted = 0;
+                if (writeItem(db, item))
+                    ++result.itemsAdded;
+            }
+            if (target->isLastRead())
+                trimFolder(db, folderId, kLastReadSize);
+        }
         if (!memorised.isEmpty())
             result.memorisedAdded = mergeMemorisedInto(db, memorised, &result.memorisedAlreadyThere);
         transaction.commit();
