@@ -274,6 +274,14 @@ ApplicationWindow {
                 libraryNotice.show(BookmarkProvider.recoveryNotice)
         }
     }
+    // The memorisation progress lives in the library's file: a change it did not keep is
+    // said the same way.
+    Connections {
+        target: MemorisationProgress
+        function onNotice(text: string) {
+            libraryNotice.show(text)
+        }
+    }
 
     Shortcut {
         sequence: "Ctrl+,"

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import Quran.Core
 
 // The list of suras or pages beside the text on wide windows. The selected row stands
-// out; after the first frame the list glides to it. A page list of the IndoPak script
+// out; after the first frame the list glides to it. A sura row draws a thin bar along its
+// foot as long as the share of the sura the reader has memorised. A page list of the IndoPak script
 // starts at page 2, and switching to that script selects page 2. For the keyboard the
 // list is one stop of the Tab chain: Up and Down move through it, Enter opens the row.
 //
@@ -98,6 +99,9 @@ Rectangle {
             required property var model
             readonly property int itemIndex: bar.pages ? model.pageIndex : model.suraIndex
             readonly property bool current: itemIndex === bar.selectedIndex
+            readonly property real memorised: bar.pages
+                                              ? 0 : MemorisationProgress.fractionOf(model.suraNumber,
+                                                                                   MemorisationProgress.revision)
 
             width: ListView.view.width
             focusPolicy: Qt.NoFocus
@@ -106,11 +110,26 @@ Rectangle {
             // Grows less than the text beside it: the names stay whole in a narrow column.
             font.pixelSize: 14 * Math.min(bar.textScale, 1.15)
             onClicked: bar.selected(itemIndex)
+            Accessible.description: memorised > 0
+                                    ? MemorisationProgress.describe(model.suraNumber, MemorisationProgress.revision)
+                                    : ""
 
             background: Rectangle {
                 color: row.current ? bar.colors.set2 : bar.colors.background
                 border.width: row.keyFocus ? 2 : 0
                 border.color: bar.colors.generalText
+
+                // Starts at the right when the layout is mirrored.
+                Rectangle {
+                    objectName: "memorisedBar"
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    width: parent.width * row.memorised
+                    height: 3
+                    visible: row.memorised > 0
+                    // The selected row is filled with a tone close to the progress colour.
+                    color: row.current ? "white" : bar.colors.progressColor
+                }
             }
             contentItem: Text {
                 text: row.text

@@ -4,7 +4,8 @@ import QtTest
 import Quran.Core
 import Quran.Ui
 
-// The home tab: recently read, quick links, and the grids of suras and pages.
+// The home tab: recently read, quick links, the grids of suras and pages, and the
+// memorisation progress on the sura tiles.
 TestCase {
     id: testCase
     name: "HomeSuraListPage"
@@ -18,6 +19,20 @@ TestCase {
         HomeSuraListPage {
             anchors.fill: parent
             windowWidth: testCase.width
+        }
+    }
+    // The page in a right-to-left interface.
+    Component {
+        id: mirroredComponent
+        Item {
+            anchors.fill: parent
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            HomeSuraListPage {
+                objectName: "mirroredPage"
+                anchors.fill: parent
+                windowWidth: testCase.width
+            }
         }
     }
     SignalSpy {
@@ -34,6 +49,7 @@ TestCase {
     }
 
     function cleanup() {
+        MemorisationProgress.resetSura(1)
         testCase.width = 800
         if (DataProvider.quranScript !== 0)
             DataProvider.changeQuranScript(0)
@@ -124,5 +140,42 @@ TestCase {
         compare(routes.count, 1)
         verify(routes.signalArguments[0][0].toString().endsWith("PageReadingView.qml"))
         compare(routes.signalArguments[0][1].pageIndex, 1)
+    }
+
+    // The bar is as long as the memorised share and drawn only once there is one.
+    function test_suraTilesShowTheMemorisedShare_data() {
+        return [{ tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true }]
+    }
+    function test_suraTilesShowTheMemorisedShare(data) {
+        const page = data.mirrored ? findChild(createTemporaryObject(mirroredComponent, testCase), "mirroredPage")
+                                   : makePage()
+        const grid = findChild(page, "suraGrid")
+        tryVerify(() => grid.itemAtIndex(1) !== null)
+        const fatiha = grid.itemAtIndex(0)
+        const fatihaBar = findChild(fatiha, "memorisedBar")
+        compare(fatihaBar.visible, false, "nothing drawn before a verse is memorised")
+        compare(fatiha.Accessible.description, "")
+
+        for (let ayah = 1; ayah <= 3; ++ayah)
+            MemorisationProgress.record(1, ayah)
+        const track = fatiha.background.width - 2 * fatiha.background.radius
+        tryCompare(fatihaBar, "visible", true)
+        fuzzyCompare(fatihaBar.width, track * 3 / 7, 0.01)
+        compare(fatihaBar.height, 3)
+        compare(fatihaBar.color, ThemeProvider.colors.progressColor)
+        verify(fatihaBar.y + fatihaBar.height <= fatiha.background.height, "at the tile's foot, inside it")
+        verify(fatihaBar.y > fatiha.background.height - 8)
+        if (data.mirrored)
+            fuzzyCompare(fatihaBar.x + fatihaBar.width, fatiha.background.width - fatiha.background.radius, 0.01)
+        else
+            fuzzyCompare(fatihaBar.x, fatiha.background.radius, 0.01)
+        compare(fatiha.Accessible.description, "3 of 7 verses memorised")
+
+        const baqarah = grid.itemAtIndex(1)
+        compare(findChild(baqarah, "memorisedBar").visible, false, "another sura shows none")
+        compare(baqarah.Accessible.description, "")
+
+        MemorisationProgress.resetSura(1)
+        compare(fatihaBar.visible, false)
     }
 }

@@ -33,6 +33,7 @@ TestCase {
         return bar
     }
     function cleanup() {
+        MemorisationProgress.resetSura(2)
         L10n.setLanguage("en")
         if (DataProvider.quranScript !== 0)
             DataProvider.changeQuranScript(0)
@@ -103,5 +104,26 @@ TestCase {
         keyClick(Qt.Key_Return)
         compare(selected.count, 1)
         compare(selected.signalArguments[0][0], 51)
+    }
+
+    function test_suraRowsShowTheMemorisedShare() {
+        const bar = makeBar("Sura", 0)
+        tryVerify(() => bar.list.itemAtIndex(2) !== null)
+        const row = bar.list.itemAtIndex(1)
+        const memorised = findChild(row, "memorisedBar")
+        compare(memorised.visible, false)
+        for (let ayah = 1; ayah <= 143; ++ayah)
+            MemorisationProgress.record(2, ayah)
+        tryCompare(memorised, "visible", true)
+        fuzzyCompare(memorised.width, row.background.width * 143 / 286, 0.01)
+        compare(memorised.height, 3)
+        compare(memorised.y + memorised.height, row.background.height)
+        compare(row.Accessible.description, "143 of 286 verses memorised")
+        compare(findChild(bar.list.itemAtIndex(2), "memorisedBar").visible, false)
+        // The selected row keeps it in sight on its filled background.
+        compare(memorised.color, ThemeProvider.colors.progressColor)
+        const selectedBar = makeBar("Sura", 1)
+        tryVerify(() => selectedBar.list.itemAtIndex(1) !== null)
+        compare(findChild(selectedBar.list.itemAtIndex(1), "memorisedBar").color, Qt.color("white"))
     }
 }

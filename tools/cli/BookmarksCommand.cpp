@@ -51,8 +51,10 @@ int BookmarksCommand::run(CliSession &session)
 int BookmarksCommand::exportTo(CliSession &session, const QString &path)
 {
     QList<BookmarkFolder> folders;
+    QList<MemorisedVerse> memorised;
     try {
         folders = session.library().getFolders();
+        memorised = session.library().memorisedVerses();
     } catch (const std::exception &e) {
         session.output().error(QStringLiteral("quran-cli: the library could not be read: ")
                                + DatabaseError::reasonOf(e));
@@ -61,7 +63,7 @@ int BookmarksCommand::exportTo(CliSession &session, const QString &path)
     qsizetype ayahs = 0;
     for (const BookmarkFolder &folder : std::as_const(folders))
         ayahs += folder.items.size();
-    if (const QString why = BookmarkBackup::writeFile(path, folders, QDateTime::currentSecsSinceEpoch());
+    if (const QString why = BookmarkBackup::writeFile(path, folders, QDateTime::currentSecsSinceEpoch(), memorised);
         !why.isEmpty()) {
         session.output().error(QStringLiteral("quran-cli: cannot write %1: %2").arg(shown(path), why));
         return kFailed;
@@ -69,12 +71,18 @@ int BookmarksCommand::exportTo(CliSession &session, const QString &path)
     if (session.request().json) {
         session.output().json(QJsonObject {{QStringLiteral("file"), shown(path)},
                                            {QStringLiteral("folders"), qint64(folders.size())},
-                                           {QStringLiteral("ayahs"), qint64(ayahs)}});
+                                           {QStringLiteral("ayahs"), qint64(ayahs)},
+                                           {QStringLiteral("memorised"), qint64(memorised.size())}});
         return kOk;
     }
-    session.output().line(
-        QStringLiteral("exported %1 and %2 to %3")
-            .arg(count(folders.size(), QStringLiteral("folder")), count(ayahs, QStringLiteral("ayah")), shown(path)));
+    // A library without memorisation progress is said as it always was.
+    const QString what = memorised.isEmpty()
+        ? QStringLiteral("%1 and %2")
+              .arg(count(folders.size(), QStringLiteral("folder")), count(ayahs, QStringLiteral("ayah")))
+        : QStringLiteral("%1, %2 and %3")
+              .arg(count(folders.size(), QStringLiteral("folder")), count(ayahs, QStringLiteral("ayah")),
+                   count(memorised.size(), QStringLiteral("memorised ayah")));
+    session.output().line(QStringLiteral("exported %1 to %2").arg(what, shown(path)));
     return kOk;
 }
 
@@ -88,7 +96,7 @@ int BookmarksCommand::importFrom(CliSession &session, const QString &path)
     }
     BookmarkRepository::MergeResult merged;
     try {
-        merged = session.library().mergeFolders(contents.folders);
+        merged = session.library().mergeLibrary(contents.folders, contents.memorised);
     } catch (const std::exception &e) {
         // One transaction: a merge that failed stored nothing.
         session.output().error(QStringLiteral("quran-cli: nothing was imported, the library could not be written: ")
@@ -102,6 +110,8 @@ int BookmarksCommand::importFrom(CliSession &session, const QString &path)
                                            {QStringLiteral("foldersMerged"), merged.foldersMerged},
                                            {QStringLiteral("ayahsAdded"), merged.itemsAdded},
                                            {QStringLiteral("ayahsAlreadyThere"), merged.itemsAlreadyThere},
+                                           {QStringLiteral("memorisedAdded"), merged.memorisedAdded},
+                                           {QStringLiteral("memorisedAlreadyThere"), merged.memorisedAlreadyThere},
                                            {QStringLiteral("notes"), QJsonArray::fromStringList(notes)}});
         return kOk;
     }
@@ -109,6 +119,10 @@ int BookmarksCommand::importFrom(CliSession &session, const QString &path)
                               .arg(shown(path), count(merged.foldersAdded, QStringLiteral("folder")),
                                    count(merged.itemsAdded, QStringLiteral("ayah")),
                                    count(merged.itemsAlreadyThere, QStringLiteral("ayah"))));
+    if (!contents.memorised.isEmpty())
+        session.output().line(QStringLiteral("memorised: %1 added, %2 already memorised")
+                                  .arg(count(merged.memorisedAdded, QStringLiteral("ayah")))
+                                  .arg(merged.memorisedAlreadyThere));
     for (const QString &note : notes)
         session.output().line(note);
     return kOk;

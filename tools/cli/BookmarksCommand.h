@@ -3,7 +3,8 @@
 #include "CliCommand.h"
 
 // quran-cli bookmarks export FILE | import FILE [--json]: the reader's library (pins,
-// collections and the "Last Read" list) to and from a backup file of the app's own format.
+// collections, the "Last Read" list and the memorised verses) to and from a backup file of
+// the app's own format.
 // An import is merged as the app merges it, so importing a file twice adds nothing the
 // second time; a file refused by the check writes nothing.
 class BookmarksCommand : public CliCommand

@@ -265,6 +265,7 @@ Page {
                 anchors.rightMargin: 4
                 height: parent.height
                 inset: 4
+                showsProgress: false
                 suraNumber: row.suraNumber
                 numberText: row.numberText
                 name: row.name

@@ -5,8 +5,10 @@ import QtQuick.Controls.impl
 import Quran.Core
 
 // One sura of the home grid: number, name and meaning with its Meccan or Medinan mark,
-// and the Arabic title in a calligraphic face. Its fonts and sizes are those the grid
-// measured its tiles with (SuraTileMetrics), its margins the ones it counts.
+// and the Arabic title in a calligraphic face, and a thin bar along its foot as long as
+// the share of the sura the reader has memorised (none drawn before the first verse).
+// Its fonts and sizes are those the grid measured its tiles with (SuraTileMetrics), its
+// margins the ones it counts.
 AbstractButton {
     id: item
 
@@ -19,6 +21,11 @@ AbstractButton {
     required property SuraTileMetrics metrics
     // Space around the tile inside its grid cell.
     property real inset: 0
+    // Whether the tile shows the memorisation progress (rows of other lists, such as the
+    // downloads, leave it out).
+    property bool showsProgress: true
+    readonly property real memorised: showsProgress
+                                      ? MemorisationProgress.fractionOf(suraNumber, MemorisationProgress.revision) : 0
     readonly property AppColors colors: ThemeProvider.colors
 
     focusPolicy: Qt.StrongFocus
@@ -28,6 +35,8 @@ AbstractButton {
     bottomInset: inset
     padding: inset
     Accessible.name: name
+    Accessible.description: memorised > 0 ? MemorisationProgress.describe(suraNumber, MemorisationProgress.revision)
+                                          : ""
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
@@ -43,6 +52,20 @@ AbstractButton {
         }
         border.width: item.visualFocus ? 2 : 1
         border.color: item.visualFocus ? item.colors.generalText : item.colors.textFieldBorder
+
+        // Inside the rounded corners; the layout's mirroring starts it at the right.
+        Rectangle {
+            objectName: "memorisedBar"
+            anchors.left: parent.left
+            anchors.leftMargin: parent.radius
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 2
+            width: (parent.width - 2 * parent.radius) * item.memorised
+            height: 3
+            radius: height / 2
+            visible: item.memorised > 0
+            color: item.colors.progressColor
+        }
     }
 
     // Its parts anchor to each other by id, so this contentItem is made at once rather

@@ -544,26 +544,37 @@ void BookmarkProvider::exportTo(const QUrl &file)
     }
     auto repo = m_repo;
     const qint64 time = now();
+    struct Exported {
+        QString error;
+        int count = 0;
+        int memorised = 0;
+    };
     m_worker
-        ->run([repo, path, time]() -> std::pair<QString, int> {
+        ->run([repo, path, time] {
             // What the file holds, not the copy: the copy may be a write ahead of it.
             const QList<BookmarkFolder> folders = repo->getFolders();
-            int count = 0;
+            const QList<MemorisedVerse> memorised = repo->memorisedVerses();
+            Exported out;
             for (const BookmarkFolder &f : folders)
-                count += int(f.items.size());
-            return {BookmarkBackup::writeFile(path, folders, time), count};
+                out.count += int(f.items.size());
+            out.memorised = int(memorised.size());
+            out.error = BookmarkBackup::writeFile(path, folders, time, memorised);
+            return out;
         })
         .then(this,
-              [this, path](const std::pair<QString, int> &result) {
-                  if (!result.first.isEmpty()) {
+              [this, path](const Exported &result) {
+                  if (!result.error.isEmpty()) {
                       Q_EMIT backupFinished(
-                          false, InterfaceText::get("backup_export_failed", {{QLatin1String("reason"), result.first}}));
+                          false, InterfaceText::get("backup_export_failed", {{QLatin1String("reason"), result.error}}));
                       return;
                   }
-                  Q_EMIT backupFinished(true,
-                                        InterfaceText::get("backup_exported",
-                                                           {{QLatin1String("count"), QString::number(result.second)},
-                                                            {QLatin1String("file"), QFileInfo(path).fileName()}}));
+                  QStringList message {InterfaceText::get("backup_exported",
+                                                          {{QLatin1String("count"), QString::number(result.count)},
+                                                           {QLatin1String("file"), QFileInfo(path).fileName()}})};
+                  if (result.memorised > 0)
+                      message += InterfaceText::get("backup_exported_memorised",
+                                                    {{QLatin1String("count"), QString::number(result.memorised)}});
+                  Q_EMIT backupFinished(true, message.join(QLatin1Char(' ')));
               })
         .onFailed(this, [this](const std::exception &e) {
             Q_EMIT backupFinished(
@@ -595,7 +606,7 @@ void BookmarkProvider::importFrom(const QUrl &file)
             if (!imported.contents.ok())
                 return imported;
             imported.outcome = writeAndRead(*repo, [&](BookmarkRepository &r) {
-                imported.merged = r.mergeFolders(imported.contents.folders);
+                imported.merged = r.mergeLibrary(imported.contents.folders, imported.contents.memorised);
                 return true;
             });
             return imported;
@@ -619,7 +630,13 @@ void BookmarkProvider::importFrom(const QUrl &file)
                                    {{QLatin1String("folders"), QString::number(merged.foldersAdded)},
                                     {QLatin1String("count"), QString::number(merged.itemsAdded)},
                                     {QLatin1String("known"), QString::number(merged.itemsAlreadyThere)}})};
+            if (!imported.contents.memorised.isEmpty())
+                message
+                    += InterfaceText::get("backup_imported_memorised",
+                                          {{QLatin1String("count"), QString::number(merged.memorisedAdded)},
+                                           {QLatin1String("known"), QString::number(merged.memorisedAlreadyThere)}});
             message += imported.contents.noteTexts();
+            Q_EMIT libraryMerged();
             Q_EMIT backupFinished(true, message.join(QLatin1Char(' ')));
         });
 }

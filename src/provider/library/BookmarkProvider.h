@@ -126,11 +126,17 @@ public:
     Q_INVOKABLE QString dateOf(const QString &folderId, int verseId) const;
 
     // --- backup
-    // Writes every folder and verse to the file; backupFinished says how it went.
+    // Writes every folder and verse, and the memorised verses, to the file; backupFinished
+    // says how it went.
     Q_INVOKABLE void exportTo(const QUrl &file);
-    // Checks the file whole, then merges it in one transaction; backupFinished says what
-    // came in or why nothing did.
+    // Checks the file whole, then merges it (folders, verses and memorised verses) in one
+    // transaction; backupFinished says what came in or why nothing did, libraryMerged
+    // that it is stored.
     Q_INVOKABLE void importFrom(const QUrl &file);
+
+    // The store of the library's file, for the state kept in the same file (the
+    // memorisation progress); used on the database worker only.
+    [[nodiscard]] std::shared_ptr<BookmarkRepository> repository() const { return m_repo; }
 
 Q_SIGNALS:
     void changed();
@@ -143,6 +149,8 @@ Q_SIGNALS:
     // A pin now holds another verse; undoPinReplace(token) puts the old one back.
     void pinReplaced(int token, const QString &text);
     void backupFinished(bool ok, const QString &message);
+    // A backup was merged into the file: what else is kept there should be read again.
+    void libraryMerged();
 
 private:
     // Replaces the copy with a read of the file; then tells the views.

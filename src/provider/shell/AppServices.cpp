@@ -20,6 +20,7 @@
 #include "provider/content/DataProvider.h"
 #include "provider/content/TranslationCatalogue.h"
 #include "provider/library/BookmarkProvider.h"
+#include "provider/memorisation/MemorisationProgress.h"
 #include "provider/reading/ScrollProvider.h"
 #include "provider/reading/SurahProvider.h"
 #include "provider/settings/SettingsSaveNotice.h"
@@ -62,6 +63,7 @@ AppServices::~AppServices()
     m_player.reset();
     m_downloads.reset();
     m_theme.reset();
+    m_memorisation.reset();
     m_bookmarks.reset();
     m_worker.reset();
     m_wordShapes.reset();
@@ -142,6 +144,9 @@ void AppServices::createStateObjects(const Options &options)
     };
     m_bookmarks = std::make_unique<BookmarkProvider>(m_prefs.get(), m_worker.get(), m_stores);
     BookmarkProvider::setQmlInstance(m_bookmarks.get());
+    // Kept in the library's file, and read in again when a backup is merged into it.
+    m_memorisation = std::make_unique<MemorisationProgress>(m_bookmarks.get(), m_worker.get(), m_localization.get());
+    MemorisationProgress::setQmlInstance(m_memorisation.get());
     m_theme = std::make_unique<ThemeProvider>(m_prefs.get());
     ThemeProvider::setQmlInstance(m_theme.get());
     m_audio = std::make_unique<AudioProvider>(nullptr);

@@ -25,6 +25,7 @@ class FileLogger;
 class FontRegistry;
 class WordShapeCache;
 class Localization;
+class MemorisationProgress;
 class PreferenceStore;
 class QuranData;
 class QQmlEngine;
@@ -90,6 +91,7 @@ public:
     [[nodiscard]] Routes &routes() const { return *m_routes; }
     [[nodiscard]] DbWorker &worker() const { return *m_worker; }
     [[nodiscard]] BookmarkProvider &bookmarks() const { return *m_bookmarks; }
+    [[nodiscard]] MemorisationProgress &memorisation() const { return *m_memorisation; }
     [[nodiscard]] ThemeProvider &theme() const { return *m_theme; }
     [[nodiscard]] AudioProvider &audio() const { return *m_audio; }
     [[nodiscard]] DownloadManager &downloads() const { return *m_downloads; }
@@ -126,6 +128,7 @@ private:
     // The state objects, in the order they are made; they live until the root goes.
     std::unique_ptr<DbWorker> m_worker;
     std::unique_ptr<BookmarkProvider> m_bookmarks;
+    std::unique_ptr<MemorisationProgress> m_memorisation;
     std::unique_ptr<ThemeProvider> m_theme;
     std::unique_ptr<AudioProvider> m_audio;
     std::unique_ptr<TranslationCatalogue> m_translations;

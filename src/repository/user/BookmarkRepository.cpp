@@ -1,8 +1,10 @@
 #include "repository/user/BookmarkRepository.h"
 
+#include "model/SuraList.h"
 #include "platform/system/LogCategories.h"
 #include "repository/db/DatabaseError.h"
 #include "repository/db/SqliteTransaction.h"
+#include "util/quran/QuranInfo.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,6 +28,10 @@ const QString kCreate = QStringLiteral(
     "customOrder INTEGER NOT NULL, createdAt INTEGER NOT NULL, updatedAt INTEGER NOT NULL, "
     "isDeleted INTEGER NOT NULL, isSynced INTEGER NOT NULL, PRIMARY KEY (id, folderId), "
     "FOREIGN KEY (folderId) REFERENCES folders (id));");
+// Version 2.
+const QString kCreateMemorised
+    = QStringLiteral("CREATE TABLE IF NOT EXISTS memorised (sura INTEGER NOT NULL, ayah INTEGER NOT NULL, "
+                     "revealedAt INTEGER NOT NULL, PRIMARY KEY (sura, ayah));");
 
 // A lock held by another process (quran-cli importing) is waited for this long.
 constexpr int kBusyTimeoutMs = 5000;
@@ -136,6 +142,34 @@ std::optional<BookmarkFolder> lastReadFolder(SqliteDatabase &db)
     return createLastRead(db);
 }
 
+// Merges memorised verses inside the caller's transaction; how many were new. A verse
+// already there keeps the later time.
+int mergeMemorisedInto(SqliteDatabase &db, const QList<MemorisedVerse> &verses, int *alreadyThere = nullptr)
+{
+    SqliteStatement insert
+        = db.prepare(QStringLiteral("INSERT OR IGNORE INTO memorised (sura, ayah, revealedAt) VALUES (?1, ?2, ?3)"));
+    SqliteStatement later = db.prepare(
+        QStringLiteral("UPDATE memorised SET revealedAt = ?3 WHERE sura = ?1 AND ayah = ?2 AND revealedAt < ?3"));
+    int added = 0;
+    for (const MemorisedVerse &verse : verses) {
+        if (!BookmarkRepository::isVerse(verse.sura, verse.ayah))
+            continue;
+        insert.reset();
+        insert.bind(1, verse.sura).bind(2, verse.ayah).bind(3, std::int64_t(verse.revealedAt));
+        insert.step();
+        if (changes(db) > 0) {
+            ++added;
+            continue;
+        }
+        if (alreadyThere)
+            ++*alreadyThere;
+        later.reset();
+        later.bind(1, verse.sura).bind(2, verse.ayah).bind(3, std::int64_t(verse.revealedAt));
+        later.step();
+    }
+    return added;
+}
+
 QString stamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -183,12 +217,30 @@ std::unique_ptr<SqliteDatabase> BookmarkRepository::openChecked()
     }
     // A commit is on the disk before it is reported: these are the reader's own words.
     db->execute(QStringLiteral("PRAGMA synchronous = FULL"));
-    if (db->userVersion() == 0) {
+    const int version = db->userVersion();
+    if (version >= 0 && version < kSchemaVersion) {
         SqliteTransaction transaction(*db);
-        db->execute(kCreate);
-        (void)createLastRead(*db);
-        db->execute(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+        // Asked again under the write lock: another process may have made or brought up
+        // the file since.
+        const int current = db->userVersion();
+        if (current == 0) {
+            db->execute(kCreate);
+            (void)createLastRead(*db);
+        }
+        if (current < 2)
+            db->execute(kCreateMemorised);
+        if (current < kSchemaVersion)
+            db->execute(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
         transaction.commit();
+    } else if (version > kSchemaVersion) {
+        // A later app's file. Its version stays (lowered, that app would take the file for
+        // an older one and bring it up again over its own tables), nothing is created in
+        // it, and what this app knows of it is used as it is.
+        qCWarning(lcLibrary).noquote()
+            << QStringLiteral("bookmarks.db is of version %1, newer than this app's %2: it is used without "
+                              "changing its tables")
+                   .arg(version)
+                   .arg(kSchemaVersion);
     }
     return db;
 }
@@ -314,7 +366,13 @@ bool BookmarkRepository::deleteBookmarkFolder(const BookmarkFolder &folder)
 
 BookmarkRepository::MergeResult BookmarkRepository::mergeFolders(const QList<BookmarkFolder> &folders)
 {
-    return query([&folders](SqliteDatabase &db) {
+    return mergeLibrary(folders, {});
+}
+
+BookmarkRepository::MergeResult BookmarkRepository::mergeLibrary(const QList<BookmarkFolder> &folders,
+                                                                 const QList<MemorisedVerse> &memorised)
+{
+    return query([&](SqliteDatabase &db) {
         SqliteTransaction transaction(db);
         MergeResult result;
         for (const BookmarkFolder &incoming : folders) {
@@ -403,7 +461,71 @@ BookmarkRepository::MergeResult BookmarkRepository::mergeFolders(const QList<Boo
             if (target->isLastRead())
                 trimFolder(db, folderId, kLastReadSize);
         }
+        if (!memorised.isEmpty())
+            result.memorisedAdded = mergeMemorisedInto(db, memorised, &result.memorisedAlreadyThere);
         transaction.commit();
         return result;
+    });
+}
+
+bool BookmarkRepository::isVerse(int sura, int ayah)
+{
+    return ayah >= 1 && ayah <= QuranInfo::getAyahCount(sura);
+}
+
+bool BookmarkRepository::recordMemorised(const MemorisedVerse &verse)
+{
+    if (!isVerse(verse.sura, verse.ayah))
+        return false;
+    return query([&verse](SqliteDatabase &db) {
+        SqliteStatement upsert = db.prepare(
+            QStringLiteral("INSERT INTO memorised (sura, ayah, revealedAt) VALUES (?1, ?2, ?3) ON CONFLICT (sura, "
+                           "ayah) DO UPDATE SET revealedAt = MAX(revealedAt, excluded.revealedAt)"));
+        upsert.bind(1, verse.sura).bind(2, verse.ayah).bind(3, std::int64_t(verse.revealedAt));
+        upsert.step();
+        return changes(db) > 0;
+    });
+}
+
+QList<MemorisedVerse> BookmarkRepository::memorisedVerses()
+{
+    return query([](SqliteDatabase &db) {
+        QList<MemorisedVerse> verses;
+        SqliteStatement select
+            = db.prepare(QStringLiteral("SELECT sura, ayah, revealedAt FROM memorised ORDER BY sura, ayah"));
+        while (select.step()) {
+            const MemorisedVerse verse {select.columnInt(0), select.columnInt(1), select.columnInt64(2)};
+            if (isVerse(verse.sura, verse.ayah))
+                verses.append(verse);
+        }
+        return verses;
+    });
+}
+
+QList<int> BookmarkRepository::memorisedCounts()
+{
+    QList<int> counts(SuraList::kSuraCount, 0);
+    for (const MemorisedVerse &verse : memorisedVerses())
+        ++counts[verse.sura - 1];
+    return counts;
+}
+
+int BookmarkRepository::resetMemorised(int sura)
+{
+    return query([sura](SqliteDatabase &db) {
+        SqliteStatement remove = db.prepare(QStringLiteral("DELETE FROM memorised WHERE sura = ?1"));
+        remove.bind(1, sura);
+        remove.step();
+        return changes(db);
+    });
+}
+
+int BookmarkRepository::mergeMemorised(const QList<MemorisedVerse> &verses)
+{
+    return query([&verses](SqliteDatabase &db) {
+        SqliteTransaction transaction(db);
+        const int added = mergeMemorisedInto(db, verses);
+        transaction.commit();
+        return added;
     });
 }

@@ -2,24 +2,30 @@
 
 #include "model/BookmarkFolder.h"
 #include "model/BookmarkItem.h"
+#include "model/MemorisedVerse.h"
 #include "repository/db/BaseRepository.h"
 
 #include <QList>
 #include <QString>
 
 // The reader's library in "bookmarks.db" (made empty, never shipped): the folders (pins,
-// collections and the "Last Read" list) and the verses kept in them. Years of a reader's
-// work live here, so:
+// collections and the "Last Read" list), the verses kept in them and the verses the reader
+// has memorised. Years of a reader's work live here, so:
 //  - every write is one transaction, in WAL mode with full syncs: a process killed in the
 //    middle of a stream of writes keeps every commit and an intact file;
 //  - a file found damaged is never replaced silently: it is kept aside under a name with
 //    the time (setAsidePath()), and a new library is started;
-//  - other processes (quran-cli) may write the same file; a lock waits a few seconds.
+//  - other processes (quran-cli) may write the same file; a lock waits a few seconds;
+//  - a file of an older version is brought up to this one in one transaction, keeping
+//    everything in it; a file of a newer version (a later app wrote it) is used as it is:
+//    its version and tables are left alone, and only the tables known here are read and
+//    written, by the columns known here.
 // No caching: every read goes to the file.
 class BookmarkRepository : public BaseRepository
 {
 public:
-    static constexpr int kSchemaVersion = 1;
+    // 1: folders and items; 2: the memorised table.
+    static constexpr int kSchemaVersion = 2;
     // The "Last Read" list keeps this many verses.
     static constexpr int kLastReadSize = 5;
 
@@ -55,6 +61,8 @@ public:
         int foldersMerged = 0;
         int itemsAdded = 0;
         int itemsAlreadyThere = 0;
+        int memorisedAdded = 0;
+        int memorisedAlreadyThere = 0;
 
         friend bool operator==(const MergeResult &, const MergeResult &) = default;
     };
@@ -64,6 +72,27 @@ public:
     // added again; a pin keeps the newer of its verse and the incoming one. The input is
     // expected valid (BookmarkBackup checks it); a failure stores nothing.
     MergeResult mergeFolders(const QList<BookmarkFolder> &folders);
+
+    // --- memorisation progress: one row per verse the reader has memorised
+    // Whether sura:ayah names a verse of the text (sura 1..114, ayah 1..its count).
+    [[nodiscard]] static bool isVerse(int sura, int ayah);
+    // Records a verse as memorised; a verse recorded again keeps its one row, with the
+    // later of the two times. False, with nothing written, for an address that names no verse.
+    bool recordMemorised(const MemorisedVerse &verse);
+    // How many verses of each sura are memorised: 114 numbers, sura 1 first.
+    [[nodiscard]] QList<int> memorisedCounts();
+    // Every memorised verse, by sura and ayah. Rows that name no verse (written by hand
+    // or by another app) are left out, here and in the counts.
+    [[nodiscard]] QList<MemorisedVerse> memorisedVerses();
+    // Forgets the memorised verses of a sura; how many rows went.
+    int resetMemorised(int sura);
+    // Merges memorised verses (a backup) in one transaction; how many verses were not
+    // memorised before. A verse already there keeps the later time; addresses that name
+    // no verse are skipped.
+    int mergeMemorised(const QList<MemorisedVerse> &verses);
+    // A whole backup in one transaction: its folders as mergeFolders merges them and its
+    // memorised verses as mergeMemorised does. A failure stores nothing of either.
+    MergeResult mergeLibrary(const QList<BookmarkFolder> &folders, const QList<MemorisedVerse> &memorised);
 
 protected:
     // Opens, checks and if need be creates the file; a damaged one is kept aside first.

@@ -1,7 +1,9 @@
 #include "util/library/BookmarkBackup.h"
 
 #include "model/SuraAyah.h"
+#include "model/SuraList.h"
 #include "platform/l10n/InterfaceText.h"
+#include "util/quran/QuranInfo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 
 using nlohmann::json;
 
@@ -70,10 +74,13 @@ public:
             return fail(msg("backup_newer_version", {{QLatin1String("version"), number(*version)}}));
         const json folders = root.value("folders", json());
         const json items = root.value("items", json::array());
+        const json memorised = root.value("memorised", json::array());
         if (!folders.is_array())
             return fail(badValue(QStringLiteral("folders")));
         if (!items.is_array())
             return fail(badValue(QStringLiteral("items")));
+        if (!memorised.is_array())
+            return fail(badValue(QStringLiteral("memorised")));
         if (folders.size() > std::size_t(BookmarkBackup::kMaxFolders))
             return fail(msg("backup_too_many_folders",
                             {{QLatin1String("count"), number(qint64(folders.size()))},
@@ -82,10 +89,16 @@ public:
             return fail(msg("backup_too_many_items",
                             {{QLatin1String("count"), number(qint64(items.size()))},
                              {QLatin1String("limit"), number(BookmarkBackup::kMaxItems)}}));
+        if (memorised.size() > std::size_t(BookmarkBackup::kMaxMemorised))
+            return fail(msg("backup_too_many_memorised",
+                            {{QLatin1String("count"), number(qint64(memorised.size()))},
+                             {QLatin1String("limit"), number(BookmarkBackup::kMaxMemorised)}}));
         for (std::size_t i = 0; i < folders.size() && ok(); ++i)
             readFolder(folders[i], int(i) + 1);
         for (std::size_t i = 0; i < items.size() && ok(); ++i)
             readItem(items[i], int(i) + 1);
+        for (const json &entry : memorised)
+            readMemorised(entry);
         if (ok())
             finish();
     }
@@ -207,6 +220,31 @@ private:
         target.items.append(item);
     }
 
+    // An entry that names no verse or cannot be read is counted and left out.
+    void readMemorised(const json &record)
+    {
+        if (!record.is_object()) {
+            ++m_memorisedDropped;
+            return;
+        }
+        const std::optional<qint64> sura = integer(record.value("sura", json()));
+        const std::optional<qint64> ayah = integer(record.value("ayah", json()));
+        const json time = record.value("revealedAt", json());
+        const std::optional<qint64> revealedAt = time.is_null() ? std::optional<qint64>(m_now * 1000) : integer(time);
+        if (!sura || !ayah || !revealedAt || *sura < 1 || *sura > SuraList::kSuraCount || *ayah < 1
+            || *ayah > QuranInfo::getAyahCount(int(*sura))) {
+            ++m_memorisedDropped;
+            return;
+        }
+        const std::pair<int, int> verse {int(*sura), int(*ayah)};
+        const qint64 at = std::max<qint64>(0, *revealedAt);
+        const auto [known, added] = m_memorised.try_emplace(verse, at);
+        if (!added) {
+            known->second = std::max(known->second, at);
+            ++m_memorisedDuplicates;
+        }
+    }
+
     void finish()
     {
         int pinsCut = 0;
@@ -229,6 +267,11 @@ private:
         note("backup_note_modes", m_modesCleaned);
         note("backup_note_duplicates", m_duplicates);
         note("backup_note_pins", pinsCut);
+        note("backup_note_memorised_dropped", m_memorisedDropped);
+        note("backup_note_memorised_duplicates", m_memorisedDuplicates);
+        m_out.memorised.reserve(qsizetype(m_memorised.size()));
+        for (const auto &[verse, revealedAt] : m_memorised)
+            m_out.memorised.append(MemorisedVerse {verse.first, verse.second, revealedAt});
     }
 
     BookmarkBackup::Contents &m_out;
@@ -238,6 +281,10 @@ private:
     int m_colorsCleaned = 0;
     int m_modesCleaned = 0;
     int m_duplicates = 0;
+    // By sura and ayah, as the store lists them.
+    std::map<std::pair<int, int>, qint64> m_memorised;
+    int m_memorisedDropped = 0;
+    int m_memorisedDuplicates = 0;
 };
 } // namespace
 
@@ -262,7 +309,8 @@ QString BookmarkBackup::cleanTitle(const QString &title)
     return clean;
 }
 
-QByteArray BookmarkBackup::write(const QList<BookmarkFolder> &folders, qint64 exportedAt)
+QByteArray BookmarkBackup::write(const QList<BookmarkFolder> &folders, qint64 exportedAt,
+                                 const QList<MemorisedVerse> &memorised)
 {
     json folderList = json::array();
     json itemList = json::array();
@@ -286,20 +334,21 @@ QByteArray BookmarkBackup::write(const QList<BookmarkFolder> &folders, qint64 ex
                                 {"updatedAt", item.updatedAt}});
         }
     }
-    const json root = {{"format", kFormat},
-                       {"version", kVersion},
-                       {"exportedAt", exportedAt},
-                       {"folders", folderList},
-                       {"items", itemList}};
+    json memorisedList = json::array();
+    for (const MemorisedVerse &verse : memorised)
+        memorisedList.push_back({{"sura", verse.sura}, {"ayah", verse.ayah}, {"revealedAt", verse.revealedAt}});
+    const json root = {{"format", kFormat},     {"version", kVersion}, {"exportedAt", exportedAt},
+                       {"folders", folderList}, {"items", itemList},   {"memorised", memorisedList}};
     return QByteArray::fromStdString(root.dump(1, '\t') + "\n");
 }
 
-QString BookmarkBackup::writeFile(const QString &path, const QList<BookmarkFolder> &folders, qint64 exportedAt)
+QString BookmarkBackup::writeFile(const QString &path, const QList<BookmarkFolder> &folders, qint64 exportedAt,
+                                  const QList<MemorisedVerse> &memorised)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QByteArray text = write(folders, exportedAt);
+    const QByteArray text = write(folders, exportedAt, memorised);
     if (file.write(text) != text.size())
         return file.errorString();
     if (!file.commit())
@@ -331,6 +380,7 @@ BookmarkBackup::Contents BookmarkBackup::read(const QByteArray &text, qint64 now
     if (!out.ok()) {
         out.folders.clear();
         out.itemCount = 0;
+        out.memorised.clear();
         out.notes.clear();
     }
     return out;

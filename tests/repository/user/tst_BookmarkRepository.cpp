@@ -1,5 +1,7 @@
 // The library store on a real file: what a new library holds, the "Last Read" rule, pins,
-// removed verses, the order of lists, a damaged file kept aside, and merging a backup.
+// removed verses, the order of lists, a damaged file kept aside, merging a backup, the
+// memorised verses, and files of the older and of a newer version.
+#include "repository/db/DatabaseError.h"
 #include "repository/db/SqliteDatabase.h"
 #include "repository/user/BookmarkRepository.h"
 #include "support/PrintQString.h"
@@ -7,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -89,7 +92,7 @@ TEST_F(BookmarkStore, ANewLibraryHoldsOnlyAnEmptyLastReadListInWalMode)
     EXPECT_EQ(folders[0].id.size(), 36);
     EXPECT_TRUE(folders[0].items.isEmpty());
     EXPECT_EQ(scalar(u"PRAGMA journal_mode"_s), u"wal"_s);
-    EXPECT_EQ(scalar(u"PRAGMA user_version"_s), u"1"_s);
+    EXPECT_EQ(scalar(u"PRAGMA user_version"_s), u"2"_s) << "made at the newest version";
     EXPECT_TRUE(store->setAsidePath().isEmpty());
 
     // Opened again, it is the same library.
@@ -264,4 +267,184 @@ TEST_F(BookmarkStore, MergingABackupAddsWhatIsNewOnce)
         EXPECT_EQ(merged.itemsAlreadyThere, 1) << round;
     }
     EXPECT_EQ(store->getFolders(), folders);
+}
+
+namespace {
+MemorisedVerse memorised(int sura, int ayah, qint64 revealedAt)
+{
+    return MemorisedVerse {sura, ayah, revealedAt};
+}
+
+// The library as the first version of the app made it, with a collection, a pin and a
+// removed verse, written with that version's own statements.
+void writeVersionOneLibrary(const QString &path)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    auto db = SqliteDatabase::open(path, QString());
+    db->execute(u"PRAGMA journal_mode = WAL"_s);
+    db->execute(
+        u"CREATE TABLE IF NOT EXISTS folders (id TEXT PRIMARY KEY, title TEXT NOT NULL, type TEXT NOT NULL, "
+        "color INTEGER NOT NULL, customOrder INTEGER NOT NULL, createdAt INTEGER NOT NULL, updatedAt INTEGER NOT NULL, "
+        "isDeleted INTEGER NOT NULL, isSynced INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS items (id INTEGER NOT NULL, folderId TEXT NOT NULL, mode INTEGER NOT NULL, "
+        "customOrder INTEGER NOT NULL, createdAt INTEGER NOT NULL, updatedAt INTEGER NOT NULL, "
+        "isDeleted INTEGER NOT NULL, isSynced INTEGER NOT NULL, PRIMARY KEY (id, folderId), "
+        "FOREIGN KEY (folderId) REFERENCES folders (id));"
+        "INSERT INTO folders VALUES ('last', 'Last Read', 'l', 1, 0, 100, 0, 0, 0);"
+        "INSERT INTO folders VALUES ('fav', 'Favourites', 'c', 3, 0, 100, 200, 0, 0);"
+        "INSERT INTO folders VALUES ('pin', 'Hifz', 'p', 2, 0, 100, 200, 0, 0);"
+        "INSERT INTO items VALUES (262, 'fav', 1, 0, 300, 300, 0, 0);"
+        "INSERT INTO items VALUES (8, 'fav', 2, 0, 310, 310, 0, 0);"
+        "INSERT INTO items VALUES (9, 'fav', 1, 0, 320, 330, 330, 0);"
+        "INSERT INTO items VALUES (2000, 'pin', 2, 0, 400, 400, 0, 0);"
+        "INSERT INTO items VALUES (1, 'last', 1, 0, 500, 500, 0, 0);"
+        "PRAGMA user_version = 1;"_s);
+}
+} // namespace
+
+TEST_F(BookmarkStore, MemorisedVersesAreRecordedOncePerVerseCountedAndReset)
+{
+    auto store = makeStore();
+    EXPECT_EQ(store->memorisedCounts(), QList<int>(114, 0));
+
+    // Only verses of the text are taken.
+    const struct {
+        int sura;
+        int ayah;
+        bool taken;
+    } addresses[] = {
+        {1, 1, true},    {1, 7, true},  {1, 8, false},   {2, 286, true}, {2, 287, false}, {114, 6, true},
+        {114, 7, false}, {0, 1, false}, {115, 1, false}, {-1, 1, false}, {9, 0, false},   {9, -3, false},
+    };
+    for (const auto &a : addresses)
+        EXPECT_EQ(store->recordMemorised(memorised(a.sura, a.ayah, 1000)), a.taken) << a.sura << ":" << a.ayah;
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM memorised"_s), u"4"_s) << "nothing written for an address refused";
+
+    // Recorded again: still one row, which keeps the later time whichever comes first.
+    ASSERT_TRUE(store->recordMemorised(memorised(1, 1, 5000)));
+    ASSERT_TRUE(store->recordMemorised(memorised(1, 1, 2000)));
+    ASSERT_TRUE(store->recordMemorised(memorised(1, 2, 3000)));
+    const QList<MemorisedVerse> verses = store->memorisedVerses();
+    EXPECT_EQ(verses,
+              (QList<MemorisedVerse> {memorised(1, 1, 5000), memorised(1, 2, 3000), memorised(1, 7, 1000),
+                                      memorised(2, 286, 1000), memorised(114, 6, 1000)}))
+        << "by sura and ayah";
+    QList<int> counts(114, 0);
+    counts[0] = 3;
+    counts[1] = 1;
+    counts[113] = 1;
+    EXPECT_EQ(store->memorisedCounts(), counts);
+
+    // A row that names no verse (another app, or a hand) is neither listed nor counted.
+    {
+        auto db = SqliteDatabase::open(path(), QString());
+        db->execute(u"INSERT INTO memorised VALUES (1, 99, 1), (200, 1, 1)"_s);
+    }
+    EXPECT_EQ(store->memorisedVerses(), verses);
+    EXPECT_EQ(store->memorisedCounts(), counts);
+
+    EXPECT_EQ(store->resetMemorised(1), 4) << "the stray row of sura 1 goes with the rest";
+    EXPECT_EQ(store->resetMemorised(1), 0);
+    counts[0] = 0;
+    EXPECT_EQ(store->memorisedCounts(), counts);
+    EXPECT_EQ(store->memorisedVerses().size(), 2);
+}
+
+TEST_F(BookmarkStore, MemorisedVersesMergeInOneTransactionWithTheLibrary)
+{
+    auto store = makeStore();
+    ASSERT_TRUE(store->recordMemorised(memorised(2, 255, 1000)));
+    ASSERT_TRUE(store->recordMemorised(memorised(36, 1, 9000)));
+
+    const QList<MemorisedVerse> backup {memorised(2, 255, 5000), memorised(36, 1, 10), memorised(36, 2, 20),
+                                        memorised(2, 300, 30), memorised(112, 1, 40)};
+    EXPECT_EQ(store->mergeMemorised(backup), 2) << "36:2 and 112:1 are new; 2:300 names no verse";
+    EXPECT_EQ(store->memorisedVerses(),
+              (QList<MemorisedVerse> {memorised(2, 255, 5000), memorised(36, 1, 9000), memorised(36, 2, 20),
+                                      memorised(112, 1, 40)}))
+        << "each verse keeps its later time";
+    EXPECT_EQ(store->mergeMemorised(backup), 0) << "the same list again adds nothing";
+
+    // A whole backup: folders and memorised verses are counted apart...
+    BookmarkFolder favourites = folder(u"fav"_s, u"Favourites"_s, BookmarkFolder::kCollection);
+    favourites.items = {item(7, {}, 20)};
+    const BookmarkRepository::MergeResult merged
+        = store->mergeLibrary({favourites}, {memorised(1, 1, 1), memorised(2, 255, 1)});
+    EXPECT_EQ(merged.foldersAdded, 1);
+    EXPECT_EQ(merged.itemsAdded, 1);
+    EXPECT_EQ(merged.memorisedAdded, 1);
+    EXPECT_EQ(merged.memorisedAlreadyThere, 1);
+
+    // ...and stored together or not at all: a memorised row the file refuses takes the
+    // folder back with it.
+    {
+        auto db = SqliteDatabase::open(path(), QString());
+        db->execute(u"CREATE TRIGGER refuse BEFORE INSERT ON memorised BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    }
+    const QList<BookmarkFolder> before = store->getFolders();
+    const QList<MemorisedVerse> memorisedBefore = store->memorisedVerses();
+    BookmarkFolder later = folder(u"later"_s, u"Later"_s, BookmarkFolder::kCollection);
+    later.items = {item(8, {}, 30)};
+    EXPECT_THROW((void)store->mergeLibrary({later}, {memorised(3, 3, 3)}), DatabaseError);
+    EXPECT_EQ(store->getFolders(), before);
+    EXPECT_EQ(store->memorisedVerses(), memorisedBefore);
+    EXPECT_THROW((void)store->recordMemorised(memorised(3, 3, 3)), DatabaseError);
+}
+
+TEST_F(BookmarkStore, AVersionOneLibraryIsBroughtUpKeepingEverything)
+{
+    writeVersionOneLibrary(path());
+    auto store = makeStore();
+    const QList<BookmarkFolder> folders = store->getFolders();
+    EXPECT_TRUE(store->setAsidePath().isEmpty());
+    EXPECT_EQ(scalar(u"PRAGMA user_version"_s), u"2"_s);
+    EXPECT_EQ(scalar(u"PRAGMA integrity_check"_s), u"ok"_s);
+    ASSERT_EQ(folders.size(), 3);
+    EXPECT_EQ(folders[0].id, u"last"_s) << "the old Last Read list stays the one";
+    EXPECT_EQ(verseIds(folders[0]), QList<int> {1});
+    EXPECT_EQ(folders[1].title, u"Favourites"_s);
+    EXPECT_EQ(folders[1].color, 3);
+    EXPECT_EQ(verseIds(folders[1]), (QList<int> {8, 262}));
+    EXPECT_EQ(folders[1].items[0].mode, int(BookmarkItem::pageView));
+    EXPECT_EQ(verseIds(folders[2]), QList<int> {2000});
+    EXPECT_EQ(scalar(u"SELECT isDeleted FROM items WHERE id = 9"_s), u"330"_s) << "a removed verse keeps its row";
+
+    // The new table is there and works; the file opens the same again.
+    ASSERT_TRUE(store->recordMemorised(memorised(2, 255, 77)));
+    store.reset();
+    auto again = makeStore();
+    EXPECT_EQ(again->getFolders(), folders);
+    EXPECT_EQ(again->memorisedVerses(), QList<MemorisedVerse> {memorised(2, 255, 77)});
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM folders WHERE type = 'l'"_s), u"1"_s) << "no second Last Read list";
+}
+
+// A later app's file: this one reads and writes what it knows and leaves the rest,
+// version included, as it found it.
+TEST_F(BookmarkStore, ALibraryOfANewerVersionIsUsedAsItIs)
+{
+    ASSERT_TRUE(makeStore()->recordMemorised(memorised(1, 1, 10)));
+    {
+        auto db = SqliteDatabase::open(path(), QString());
+        db->execute(u"CREATE TABLE notes (sura INTEGER, ayah INTEGER, text TEXT NOT NULL);"
+                    "INSERT INTO notes VALUES (2, 255, 'Ayat al-Kursi');"
+                    "ALTER TABLE memorised ADD COLUMN reviews INTEGER NOT NULL DEFAULT 1;"
+                    "ALTER TABLE items ADD COLUMN note TEXT;"
+                    "PRAGMA user_version = 9;"_s);
+    }
+    auto store = makeStore();
+    ASSERT_EQ(store->getFolders().size(), 1);
+    EXPECT_TRUE(store->setAsidePath().isEmpty()) << "a newer file is not a damaged one";
+    EXPECT_EQ(store->memorisedVerses(), QList<MemorisedVerse> {memorised(1, 1, 10)});
+    ASSERT_TRUE(store->recordMemorised(memorised(1, 2, 20)));
+    ASSERT_TRUE(store->addBookmarkFolder(folder(u"c"_s, u"Mine"_s, BookmarkFolder::kCollection)));
+    ASSERT_TRUE(store->addBookmarkItem(item(262, u"c"_s, 30), false));
+    EXPECT_EQ(store->resetMemorised(1), 2);
+    ASSERT_TRUE(store->recordMemorised(memorised(1, 3, 40)));
+    store.reset();
+
+    EXPECT_EQ(scalar(u"PRAGMA user_version"_s), u"9"_s) << "never lowered";
+    EXPECT_EQ(scalar(u"SELECT text FROM notes"_s), u"Ayat al-Kursi"_s);
+    EXPECT_EQ(scalar(u"SELECT reviews FROM memorised WHERE ayah = 3"_s), u"1"_s);
+    EXPECT_EQ(scalar(u"PRAGMA integrity_check"_s), u"ok"_s);
+    EXPECT_EQ(verseIds(makeStore()->getFolders()[1]), QList<int> {262});
 }

@@ -471,6 +471,51 @@ TEST_F(QuranCliLibraryTest, ExportedLibraryImportsWholeAndOnce)
     EXPECT_EQ(library(*source), made) << "an export writes nothing into the library";
 }
 
+// The memorised verses go with the library, merge like it, and a hand-made entry that
+// names no verse is left out with a note.
+TEST_F(QuranCliLibraryTest, MemorisedVersesTravelWithTheBackup)
+{
+    const auto source = englishProfile();
+    makeLibrary(*source);
+    QList<MemorisedVerse> memorised;
+    {
+        BookmarkRepository repo(source->stores());
+        for (int ayah = 1; ayah <= 7; ++ayah)
+            memorised.append({1, ayah, 1700000000000 + ayah});
+        memorised.append({2, 255, 1700000009000});
+        for (const MemorisedVerse &verse : std::as_const(memorised))
+            ASSERT_TRUE(repo.recordMemorised(verse));
+    }
+    const QString file = source->filePath(u"library.json"_s);
+    const CliRun exported = cli({u"bookmarks"_s, u"export"_s, file}, *source);
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_TRUE(exported.out.contains("4 folders, 5 ayahs and 8 memorised ayahs")) << exported.out.constData();
+
+    const auto target = englishProfile();
+    ASSERT_TRUE(BookmarkRepository(target->stores()).recordMemorised({2, 255, 5}));
+    const CliRun imported = cli({u"bookmarks"_s, u"import"_s, file, u"--json"_s}, *target);
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.json()[u"memorisedAdded"_s].toInt(), 7);
+    EXPECT_EQ(imported.json()[u"memorisedAlreadyThere"_s].toInt(), 1);
+    EXPECT_EQ(BookmarkRepository(target->stores()).memorisedVerses(), memorised) << "2:255 takes the later time";
+    EXPECT_EQ(library(*target), library(*source));
+
+    const QString mended = target->filePath(u"mended.json"_s);
+    {
+        QFile out(mended);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(R"({"format": "quran-reader-library", "version": 1, "folders": [],
+                     "memorised": [{"sura": 1, "ayah": 1}, {"sura": 1, "ayah": 8}, {"sura": "x"}]})");
+    }
+    const CliRun run = cli({u"bookmarks"_s, u"import"_s, mended}, *target);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << run.out.constData();
+    EXPECT_EQ(lines[1], u"memorised: 0 ayahs added, 1 already memorised"_s);
+    EXPECT_TRUE(lines[2].startsWith(u"2 memorised ayah entries"_s)) << lines[2];
+    EXPECT_EQ(BookmarkRepository(target->stores()).memorisedVerses().size(), 8);
+}
+
 // A file is checked whole before the library is touched: a refused one exits 1 with the
 // reason and leaves the library as it was; what can be mended is imported and said.
 TEST_F(QuranCliLibraryTest, BackupsAreCheckedWholeBeforeAnythingIsWritten)

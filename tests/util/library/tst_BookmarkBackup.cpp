@@ -96,6 +96,8 @@ TEST(BookmarkBackup, RefusesWhatIsNotABackupOrIsInconsistent)
         {"verse a fraction", backup(good, R"([{"id": 3.0, "folderId": "a"}])"), "backup_bad_item_value"},
         {"verse a text", backup(good, R"([{"id": "262", "folderId": "a"}])"), "backup_bad_item_value"},
         {"time a text", backup(good, R"([{"id": 1, "folderId": "a", "updatedAt": "today"}])"), "backup_bad_item_value"},
+        {"memorised not a list", R"({"format": "quran-reader-library", "version": 1, "folders": [], "memorised": {}})",
+         "backup_bad_value_file"},
     };
     for (const auto &c : cases) {
         const BookmarkBackup::Contents read = BookmarkBackup::read(c.text, kNow);
@@ -117,6 +119,10 @@ TEST(BookmarkBackup, RefusesFilesBeyondItsLimits)
     EXPECT_STREQ(tooMany.error.key, "backup_too_many_items");
     ASSERT_FALSE(tooMany.error.values.isEmpty());
     EXPECT_EQ(tooMany.error.values.front().second, u"100000"_s) << "the count is said";
+    QByteArray memorised = R"({"format": "quran-reader-library", "version": 1, "folders": [], "memorised": [)";
+    for (int i = 0; i <= BookmarkBackup::kMaxMemorised; ++i)
+        memorised += QByteArray(i ? "," : "") + R"({"sura": 1, "ayah": 1})";
+    EXPECT_STREQ(BookmarkBackup::read(memorised + "]}", kNow).error.key, "backup_too_many_memorised");
 
     // Nesting a recursive parser would run out of stack on.
     const QByteArray deep = QByteArray(200000, '[') + QByteArray(200000, ']');
@@ -171,4 +177,63 @@ TEST(BookmarkBackup, MendsNamesColoursModesAndRepeats)
     // A surrogate pair is never cut in half.
     const QString emoji = QString(BookmarkBackup::kMaxTitleLength - 1, u'a') + u"😀"_s;
     EXPECT_EQ(BookmarkBackup::cleanTitle(emoji), QString(BookmarkBackup::kMaxTitleLength - 1, u'a'));
+}
+
+TEST(BookmarkBackup, MemorisedVersesTravelWithTheLibrary)
+{
+    const QList<BookmarkFolder> library {folder(u"c1"_s, u"Study"_s, BookmarkFolder::kCollection, {262})};
+    const QList<MemorisedVerse> memorised {{1, 1, 1766000000123}, {1, 7, 5}, {2, 255, 0}, {114, 6, 42}};
+    const QByteArray text = BookmarkBackup::write(library, kNow, memorised);
+    EXPECT_TRUE(text.contains("\"revealedAt\": 1766000000123")) << "milliseconds, whole";
+    const BookmarkBackup::Contents read = BookmarkBackup::read(text, kNow);
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    EXPECT_EQ(read.folders, library);
+    EXPECT_EQ(read.memorised, memorised);
+    EXPECT_TRUE(read.notes.isEmpty());
+
+    // A file from before memorisation imports as it did, with no progress.
+    const BookmarkBackup::Contents older = BookmarkBackup::read(
+        backup(R"([{"id": "a", "title": "A", "type": "c"}])", R"([{"id": 1, "folderId": "a"}])"), kNow);
+    ASSERT_TRUE(older.ok());
+    EXPECT_EQ(older.itemCount, 1);
+    EXPECT_TRUE(older.memorised.isEmpty());
+    EXPECT_TRUE(older.notes.isEmpty());
+}
+
+// A memorised entry that names no verse or cannot be read is left out and counted; the
+// rest of the file imports.
+TEST(BookmarkBackup, MemorisedEntriesThatNameNoVerseAreLeftOutAndSaid)
+{
+    const QByteArray text = R"({"format": "quran-reader-library", "version": 1,
+        "folders": [{"id": "a", "title": "A", "type": "c"}], "items": [{"id": 262, "folderId": "a"}],
+        "memorised": [
+            {"sura": 2, "ayah": 255, "revealedAt": 1000},
+            {"sura": 2, "ayah": 255, "revealedAt": 3000},
+            {"sura": 2, "ayah": 255, "revealedAt": 2000},
+            {"sura": 112, "ayah": 1},
+            {"sura": 3, "ayah": 1, "revealedAt": -5},
+            {"sura": 1, "ayah": 8, "revealedAt": 1},
+            {"sura": 0, "ayah": 1},
+            {"sura": 115, "ayah": 1},
+            {"sura": 4294967298, "ayah": 1},
+            {"sura": 2, "ayah": 0},
+            {"sura": "2", "ayah": 1},
+            {"sura": 2.0, "ayah": 1},
+            {"sura": 2, "ayah": true},
+            {"ayah": 1},
+            {"sura": 2, "ayah": 2, "revealedAt": "yesterday"},
+            {"sura": 2, "ayah": 3, "revealedAt": 1.5},
+            [2, 4], "2:5", null, 7
+        ]})";
+    const BookmarkBackup::Contents read = BookmarkBackup::read(text, kNow);
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    EXPECT_EQ(read.itemCount, 1);
+    EXPECT_EQ(read.memorised, (QList<MemorisedVerse> {{2, 255, 3000}, {3, 1, 0}, {112, 1, kNow * 1000}}))
+        << "by sura and ayah; a verse listed again keeps its latest time; none given is now";
+    ASSERT_EQ(read.notes.size(), 2);
+    EXPECT_STREQ(read.notes[0].key, "backup_note_memorised_dropped");
+    EXPECT_EQ(read.notes[0].values.front().second, u"15"_s);
+    EXPECT_STREQ(read.notes[1].key, "backup_note_memorised_duplicates");
+    EXPECT_EQ(read.notes[1].values.front().second, u"2"_s);
+    EXPECT_FALSE(read.noteTexts().front().isEmpty());
 }

@@ -1,4 +1,5 @@
-// The crash test's child: writes to a reader's library without pause until it is killed,
+// The crash test's child: writes to a reader's library (its folders and verses, and the
+// verses memorised, one at a time and in merges of several) without pause until it is killed,
 // saying before each write what the write will leave and after it what is committed (see
 // CrashReport.h). Its own model of the library says what each write leaves, so a kill at
 // any moment can be judged against the last lines it got out.
@@ -11,13 +12,16 @@
 #include "platform/system/AppPaths.h"
 #include "platform/system/DeploymentSettings.h"
 #include "repository/user/BookmarkRepository.h"
+#include "util/quran/QuranInfo.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QUuid>
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 
 class BookmarkCrashWriter
 {
@@ -33,6 +37,8 @@ public:
     {
         try {
             m_folders = m_repo.getFolders();
+            for (const MemorisedVerse &verse : m_repo.memorisedVerses())
+                m_memorised[verse.sura].insert(verse.ayah, verse.revealedAt);
         } catch (const std::exception &e) {
             return fail(QStringLiteral("the library could not be read: ") + QString::fromUtf8(e.what()));
         }
@@ -48,6 +54,8 @@ private:
     static constexpr int kMaxItems = 8;
     // Few verses, so that verses come back to a folder they were removed from.
     static constexpr int kVerses = 30;
+    // Short suras and a long one, so that suras fill up, are reset and fill again.
+    static constexpr int kMemorisedSuras[] = {1, 103, 112, 2};
 
     static void say(const QString &line)
     {
@@ -118,9 +126,11 @@ private:
         const auto collections = where([](const BookmarkFolder &f) { return f.isCollection(); });
         const auto pins = where([](const BookmarkFolder &f) { return f.isPin(); });
         const auto withItems = where([](const BookmarkFolder &f) { return !f.items.isEmpty(); });
-        const int roll = pick(100);
+        const int roll = pick(125);
         if (others.size() < 2 || (roll < 10 && others.size() < kMaxFolders))
             return addFolder();
+        if (roll >= 100)
+            return writeMemorised(roll - 100);
         if (roll < 40 && !collections.isEmpty())
             return addItem(m_folders[collections.at(pick(int(collections.size())))]);
         if (roll < 52 && !withItems.isEmpty())
@@ -212,10 +222,55 @@ private:
                       [this, folder] { return m_repo.deleteBookmarkFolder(folder); });
     }
 
+    // roll 0..24: record a verse, merge a few, or reset a sura.
+    int writeMemorised(int roll)
+    {
+        const int sura = kMemorisedSuras[pick(int(std::size(kMemorisedSuras)))];
+        const int ayahs = QuranInfo::getAyahCount(sura);
+        QMap<int, qint64> &verses = m_memorised[sura];
+        if (roll < 16) {
+            const MemorisedVerse verse {sura, 1 + pick(ayahs), tick()};
+            verses.insert(verse.ayah, verse.revealedAt);
+            return commit(memorisedState(sura), [this, verse] { return m_repo.recordMemorised(verse); });
+        }
+        if (roll < 21) {
+            // A backup's list: some verses new, some known with an older time (which keeps
+            // the stored one), one listed twice.
+            QList<MemorisedVerse> list;
+            int added = 0;
+            for (int i = 0, n = 2 + pick(5); i < n; ++i) {
+                const int ayah = 1 + pick(ayahs);
+                const qint64 time = pick(2) == 0 ? tick() : 1 + pick(1000);
+                list.append({sura, ayah, time});
+                const auto known = verses.constFind(ayah);
+                if (known == verses.constEnd())
+                    ++added;
+                if (known == verses.constEnd() || *known < time)
+                    verses.insert(ayah, time);
+            }
+            list.append(list.front());
+            return commit(memorisedState(sura), [this, list, added] { return m_repo.mergeMemorised(list) == added; });
+        }
+        const int count = int(verses.size());
+        verses.clear();
+        return commit(memorisedState(sura), [this, sura, count] { return m_repo.resetMemorised(sura) == count; });
+    }
+
+    [[nodiscard]] QString memorisedState(int sura) const
+    {
+        QList<MemorisedVerse> verses;
+        const QMap<int, qint64> ayahs = m_memorised.value(sura);
+        for (auto it = ayahs.cbegin(); it != ayahs.cend(); ++it)
+            verses.append({sura, it.key(), it.value()});
+        return CrashReport::memorisedState(sura, verses);
+    }
+
     BookmarkRepository m_repo;
     QRandomGenerator m_random;
     qint64 m_clock;
     QList<BookmarkFolder> m_folders;
+    // Sura -> ayah -> revealedAt, as the store should hold them.
+    QMap<int, QMap<int, qint64>> m_memorised;
 };
 
 int main(int argc, char *argv[])

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BookmarkFolder.h"
+#include "model/MemorisedVerse.h"
 
 #include <QList>
 #include <QString>
@@ -9,8 +10,9 @@
 #include <algorithm>
 
 // The lines the crash writer prints and the test compares: the whole live state of one
-// folder, so the last line about a folder says all that must be found of it. Items are in
-// verse order: the line names a state, not the order the store lists it in.
+// folder, or the memorised verses of one sura, so the last line about a folder or a sura
+// says all that must be found of it. Items are in verse order: the line names a state,
+// not the order the store lists it in.
 //
 //   ready                  the store is open; writes follow
 //   next <TAB> <state>     the write about to run and the state it leaves (it may or may
@@ -18,7 +20,9 @@
 //   done <TAB> <state>     that write returned true: the state is committed
 //
 // A state is "F <TAB> id <TAB> type <TAB> title <TAB> color <TAB> createdAt <TAB> updatedAt
-// <TAB> verse/mode/createdAt/updatedAt ..." or, for a folder deleted, "X <TAB> id".
+// <TAB> verse/mode/createdAt/updatedAt ...", for a folder deleted "X <TAB> id", and for
+// the memorised verses of a sura "M <TAB> sura <TAB> ayah/revealedAt ..." (none: the sura
+// has no memorised verse).
 namespace CrashReport {
 
 inline QString folderState(const BookmarkFolder &folder)
@@ -48,15 +52,25 @@ inline QString deletedState(const QString &folderId)
     return QStringLiteral("X\t") + folderId;
 }
 
-// The folder a state is about.
-inline QString folderOf(const QString &state)
+// verses: the memorised verses of one sura, by ayah.
+inline QString memorisedState(int sura, const QList<MemorisedVerse> &verses)
 {
-    return state.section(u'\t', 1, 1);
+    QStringList ayahs;
+    for (const MemorisedVerse &verse : verses)
+        ayahs.append(QStringLiteral("%1/%2").arg(verse.ayah).arg(verse.revealedAt));
+    return QStringList {QStringLiteral("M"), QString::number(sura), ayahs.join(u' ')}.join(u'\t');
 }
 
-inline bool isDeleted(const QString &state)
+// What a state is about: a folder (by its id; a UUID, never a number) or "M <TAB> sura".
+inline QString subjectOf(const QString &state)
 {
-    return state.startsWith(u'X');
+    return state.startsWith(u'M') ? state.section(u'\t', 0, 1) : state.section(u'\t', 1, 1);
+}
+
+// A folder deleted, or a sura left with no memorised verse: nothing of it is found.
+inline bool isGone(const QString &state)
+{
+    return state.startsWith(u'X') || (state.startsWith(u'M') && state.section(u'\t', 2).isEmpty());
 }
 
 } // namespace CrashReport

@@ -1,7 +1,8 @@
-// A reader's pins and collections survive the app dying in the middle of a write: a child
-// process writes without pause to one library, is killed (SIGKILL) at a random moment, and
-// the file must be intact and hold every write the child saw committed. The same library
-// goes through every round, so each round also starts from a file a kill left behind.
+// A reader's pins, collections and memorised verses survive the app dying in the middle of
+// a write: a child process writes without pause to one library, is killed (SIGKILL) at a
+// random moment, and the file must be intact and hold every write the child saw committed.
+// The same library goes through every round, so each round also starts from a file a kill
+// left behind.
 #include "CrashReport.h"
 #include "repository/db/SqliteDatabase.h"
 #include "repository/user/BookmarkRepository.h"
@@ -10,6 +11,7 @@
 
 #include <QDeadlineTimer>
 #include <QHash>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -21,7 +23,16 @@
 
 namespace {
 
-using Library = QHash<QString, QString>; // folder id -> CrashReport::folderState
+// Folder id -> CrashReport::folderState, "M <TAB> sura" -> CrashReport::memorisedState.
+using Library = QHash<QString, QString>;
+
+void put(Library &library, const QString &state)
+{
+    if (CrashReport::isGone(state))
+        library.remove(CrashReport::subjectOf(state));
+    else
+        library.insert(CrashReport::subjectOf(state), state);
+}
 
 Library readLibrary(const StoreEnvironment &stores)
 {
@@ -29,16 +40,13 @@ Library readLibrary(const StoreEnvironment &stores)
     Library out;
     for (const BookmarkFolder &folder : repo.getFolders())
         out.insert(folder.id, CrashReport::folderState(folder));
+    QMap<int, QList<MemorisedVerse>> bySura;
+    for (const MemorisedVerse &verse : repo.memorisedVerses())
+        bySura[verse.sura].append(verse);
+    for (auto it = bySura.cbegin(); it != bySura.cend(); ++it)
+        put(out, CrashReport::memorisedState(it.key(), it.value()));
     EXPECT_TRUE(repo.setAsidePath().isEmpty()) << "the file was found damaged and kept aside";
     return out;
-}
-
-void apply(Library &library, const QString &state)
-{
-    if (CrashReport::isDeleted(state))
-        library.remove(CrashReport::folderOf(state));
-    else
-        library.insert(CrashReport::folderOf(state), state);
 }
 
 QString integrity(const QString &path, const QString &key)
@@ -120,7 +128,7 @@ TEST(BookmarkCrashTest, KilledWriterLosesNoCommitAndLeavesAnIntactFile)
                 pending = line.section(u'\t', 1);
             } else if (line.startsWith(u"done\t")) {
                 ASSERT_TRUE(pending && *pending == line.section(u'\t', 1)) << "a commit without its announcement";
-                apply(committed, *pending);
+                put(committed, *pending);
                 pending.reset();
                 ++writes;
             }
@@ -131,7 +139,7 @@ TEST(BookmarkCrashTest, KilledWriterLosesNoCommitAndLeavesAnIntactFile)
         const Library found = readLibrary(stores);
         Library withPending = committed;
         if (pending)
-            apply(withPending, *pending);
+            put(withPending, *pending);
         ASSERT_TRUE(found == committed || found == withPending)
             << writes << " writes committed; the file differs from them:\n"
             << difference(committed, found).toStdString()
