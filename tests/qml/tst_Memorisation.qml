@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Quran.Core
 import Quran.Ui
@@ -118,5 +119,33 @@ TestCase {
         tryVerify(() => view.currentPage.pageNumber === 563 && view.currentPage.listView.count > 0, 30000)
         tryCompare(view.memorisation, "cursorAyah", view.currentPage.verses.ayahAt(0))
         compare(words(view, 0).revealedWords, 0)
+    }
+
+    // A verse revealed word by word counts for the sura; a peek does not; the bar's menu
+    // forgets the sura's progress once the reader says so.
+    function test_recitedVersesAreKeptAndCanBeForgotten() {
+        MemorisationProgress.resetSura(112)
+        const view = openSura(111)
+        view.toggleMemorisation()
+        const before = MemorisationProgress.countOf(112)
+        compare(before, 0)
+        view.memorisation.revealVerse()
+        compare(MemorisationProgress.countOf(112), 0, "a peek")
+        for (let i = 0; i < 30 && view.memorisation.cursorAyah === 2; ++i)
+            view.memorisation.revealNext()
+        compare(MemorisationProgress.countOf(112), 1)
+        let progress = null
+        tryVerify(() => (progress = findChild(view, "memorisationProgress")) !== null)
+        compare(progress.text, "1 of 4 verses memorised")
+
+        mouseClick(findChild(view, "memorisationMore"))
+        const entry = findChild(Overlay.overlay, "resetProgressEntry")
+        tryVerify(() => entry && entry.visible && entry.enabled)
+        mouseClick(entry)
+        const dialog = findChild(view, "resetProgressDialog")
+        tryVerify(() => dialog.opened)
+        dialog.accept()
+        compare(MemorisationProgress.countOf(112), 0)
+        compare(progress.text, "0 of 4 verses memorised")
     }
 }

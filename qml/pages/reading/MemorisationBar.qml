@@ -21,6 +21,10 @@ Rectangle {
     readonly property bool reciting: recite !== null && recite.running
     readonly property string verseText: recite ? recite.sura + ":" + recite.ayah : ""
 
+    // The sura the reader memorises: its share kept so far stands beside the title.
+    readonly property int sura: memorisation.cursorSura > 0 && memorisation.cursorSura <= 114
+                                ? memorisation.cursorSura : (memorisation.verses ? memorisation.verses.suraAt(0) : 0)
+
     signal startAgainRequested
     signal leaveRequested
     signal reciteRequested
@@ -99,6 +103,16 @@ Rectangle {
             font.pixelSize: 15 * Math.min(bar.textScale, 1.2)
             font.weight: Font.DemiBold
         }
+    }
+    Text {
+        objectName: "memorisationProgress"
+        anchors.right: actions.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !bar.compact && !bar.reciting && bar.sura > 0 && x > title.x + 160
+        text: MemorisationProgress.describe(bar.sura, MemorisationProgress.revision)
+        color: bar.colors.secondaryText
+        font.pixelSize: 13 * Math.min(bar.textScale, 1.2)
     }
 
     Row {
@@ -193,7 +207,30 @@ Rectangle {
             text: qsTr("memorise_start_again")
             onTriggered: bar.startAgainRequested()
         }
+        MenuItem {
+            objectName: "resetProgressEntry"
+            enabled: bar.sura > 0 && MemorisationProgress.countOf(bar.sura, MemorisationProgress.revision) > 0
+            text: qsTr("memorise_reset_progress")
+            onTriggered: resetDialog.open()
+        }
         MenuSeparator {}
+    }
+
+    // Years of work may stand in it: the reader says so first.
+    Dialog {
+        id: resetDialog
+        objectName: "resetProgressDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("memorise_reset_progress")
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        Label {
+            width: Math.min(400, bar.width - 48)
+            wrapMode: Text.Wrap
+            text: resetDialog.opened ? MemorisationProgress.resetQuestion(bar.sura) : ""
+        }
+        onAccepted: MemorisationProgress.resetSura(bar.sura)
     }
     // How long the reader has to recite a verse heard.
     Instantiator {

@@ -92,6 +92,8 @@ Page {
     MemorisationState {
         id: memoState
         verses: view.currentPage ? view.currentPage.verses : null
+        // Kept with the library: a verse recited word by word without a peek.
+        onVerseRecited: (sura, ayah) => MemorisationProgress.record(sura, ayah)
     }
 
     // "Listen, then recite" over the memorisation, started from the playback dialog.

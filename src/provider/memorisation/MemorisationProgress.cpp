@@ -75,6 +75,12 @@ QString MemorisationProgress::describe(int sura, int) const
                                {QLatin1String("total"), number(QuranInfo::getAyahCount(sura))}});
 }
 
+QString MemorisationProgress::resetQuestion(int sura) const
+{
+    return InterfaceText::get("memorise_reset_question",
+                              {{QLatin1String("sura"), QuranInfo::getSurahName(m_l10n, sura)}});
+}
+
 void MemorisationProgress::record(int sura, int ayah)
 {
     if (!BookmarkRepository::isVerse(sura, ayah))

@@ -64,6 +64,8 @@ public:
     Q_INVOKABLE bool isMemorised(int sura, int ayah, int revision = 0) const;
     // "3 of 7 verses memorised", in the interface language.
     Q_INVOKABLE QString describe(int sura, int revision = 0) const;
+    // What the reader is asked before a sura's progress is forgotten, naming the sura.
+    Q_INVOKABLE QString resetQuestion(int sura) const;
 
     // The verse was revealed word by word without a peek: it counts as memorised from now
     // (again: its time moves on, the count stays). A verse that does not exist is ignored.
