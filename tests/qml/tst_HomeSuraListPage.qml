@@ -169,7 +169,7 @@ TestCase {
             fuzzyCompare(fatihaBar.x + fatihaBar.width, fatiha.background.width - fatiha.background.radius, 0.01)
         else
             fuzzyCompare(fatihaBar.x, fatiha.background.radius, 0.01)
-        compare(fatiha.Accessible.description, "3 of 7 verses memorised")
+        compare(fatiha.Accessible.description, "3 of 7 ayahs memorised")
 
         const baqarah = grid.itemAtIndex(1)
         compare(findChild(baqarah, "memorisedBar").visible, false, "another sura shows none")

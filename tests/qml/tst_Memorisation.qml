@@ -136,7 +136,7 @@ TestCase {
         compare(MemorisationProgress.countOf(112), 1)
         let progress = null
         tryVerify(() => (progress = findChild(view, "memorisationProgress")) !== null)
-        compare(progress.text, "1 of 4 verses memorised")
+        compare(progress.text, "1 of 4 ayahs memorised")
 
         mouseClick(findChild(view, "memorisationMore"))
         const entry = findChild(Overlay.overlay, "resetProgressEntry")
@@ -146,6 +146,6 @@ TestCase {
         tryVerify(() => dialog.opened)
         dialog.accept()
         compare(MemorisationProgress.countOf(112), 0)
-        compare(progress.text, "0 of 4 verses memorised")
+        compare(progress.text, "0 of 4 ayahs memorised")
     }
 }

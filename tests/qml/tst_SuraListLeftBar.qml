@@ -118,7 +118,7 @@ TestCase {
         fuzzyCompare(memorised.width, row.background.width * 143 / 286, 0.01)
         compare(memorised.height, 3)
         compare(memorised.y + memorised.height, row.background.height)
-        compare(row.Accessible.description, "143 of 286 verses memorised")
+        compare(row.Accessible.description, "143 of 286 ayahs memorised")
         compare(findChild(bar.list.itemAtIndex(2), "memorisedBar").visible, false)
         // The selected row keeps it in sight on its filled background.
         compare(memorised.color, ThemeProvider.colors.progressColor)

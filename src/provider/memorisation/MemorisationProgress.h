@@ -62,7 +62,7 @@ public:
     // The memorised share of the sura's verses, 0 to 1.
     Q_INVOKABLE double fractionOf(int sura, int revision = 0) const;
     Q_INVOKABLE bool isMemorised(int sura, int ayah, int revision = 0) const;
-    // "3 of 7 verses memorised", in the interface language.
+    // "3 of 7 ayahs memorised", in the interface language.
     Q_INVOKABLE QString describe(int sura, int revision = 0) const;
     // What the reader is asked before a sura's progress is forgotten, naming the sura.
     Q_INVOKABLE QString resetQuestion(int sura) const;
