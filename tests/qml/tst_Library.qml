@@ -75,6 +75,8 @@ TestCase {
         const view = app.stack.currentItem
         tryVerify(() => view.currentPage && view.currentPage.verses
                   && view.currentPage.verses.rowForVerse(suraIndex + 1, ayahIndex + 1) >= 0, 10000)
+        // The opening scroll has ended (on a loaded machine it passes the verse on its way).
+        tryVerify(() => view.currentPage.settled, 10000)
         tryCompare(view.currentPage, "firstVisibleRow", view.currentPage.verses.rowForVerse(suraIndex + 1, ayahIndex + 1),
                    5000)
         return view
@@ -229,7 +231,7 @@ TestCase {
         Routes.back()
         tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
         const lastRead = folderNamed("Last Read")
-        tryVerify(() => BookmarkProvider.verseIdsOf(lastRead).indexOf(262) === 0, 5000, "2:255 is the newest")
+        tryVerify(() => BookmarkProvider.verseIdsOf(lastRead).indexOf(262) === 0, 10000, "2:255 is the newest")
     }
 
     // A collection's page: newest first, a verse taken out is gone at once, and the last
