@@ -46,7 +46,8 @@ Rectangle {
         anchors.left: back.right
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, actions.x - x - 12)
+        // Between Back and the actions, whichever side each stands on.
+        width: Math.min(implicitWidth, bar.width - back.width - actions.width - 40)
         height: 40
         focusPolicy: Qt.StrongFocus
         hoverEnabled: true
@@ -72,7 +73,7 @@ Rectangle {
             Text {
                 objectName: "titleText"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, actions.x - back.width - 72)
+                width: Math.min(implicitWidth, bar.width - back.width - actions.width - 80)
                 elide: Text.ElideRight
                 text: bar.title
                 color: "white"

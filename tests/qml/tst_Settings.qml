@@ -127,6 +127,37 @@ TestCase {
         compare(findChild(page, "title").text, "Settings")
     }
 
+    // A mirrored pager still opens at the sura or page asked for, and keeps it when the
+    // window changes width.
+    function test_aMirroredReaderOpensWhereItWasAsked_data() {
+        return [ { tag: "Arabic", code: "ar" }, { tag: "English", code: "en" } ]
+    }
+    function test_aMirroredReaderOpensWhereItWasAsked(data) {
+        L10n.setLanguage(data.code)
+        const app = makeApp()
+        app.width = 560
+        Routes.openVerseList(66, 4)
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        let view = app.stack.currentItem
+        tryVerify(() => view.currentPage && view.currentPage.settled && view.currentPage.listView.count > 0, 20000)
+        compare(view.currentPage.sura, 67)
+        tryVerify(() => view.currentPage.verses.ayahAt(view.currentPage.firstVisibleRow) === 5, 5000)
+        app.width = 1000
+        tryVerify(() => view.pager.width > 560)
+        wait(200)
+        compare(view.currentPage.sura, 67, "the same sura at another width")
+        verify(Math.abs(view.currentPage.x - view.pager.contentX) < 1, "and it is the page on screen")
+        Routes.back()
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+
+        Routes.openPage(561)
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        view = app.stack.currentItem
+        tryVerify(() => view.currentPage && view.currentPage.settled && view.currentPage.listView.count > 0, 20000)
+        compare(view.currentPage.pageNumber, 562)
+        verify(Math.abs(view.currentPage.x - view.pager.contentX) < 1)
+    }
+
     function test_aTranslationIsDownloadedReadAndDeleted() {
         const app = makeApp()
         const page = openSettings(app)

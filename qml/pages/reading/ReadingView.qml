@@ -311,8 +311,37 @@ Page {
                 model: view.pagerState.pageCount
                 currentIndex: view.openingPage
 
+                // Qt 6.4's horizontal list in a right-to-left layout loses its page: a
+                // current index given before its pages are known is not scrolled to, and a
+                // new width lands it pages away (sura 68 for 67). The page is placed again
+                // once the pages are known and at every new width, and the index moves
+                // made meanwhile are not swipes of the reader's.
+                property bool placed: false
+                property bool placing: false
+                function placeAt(page: int) {
+                    placing = true
+                    forceLayout()
+                    if (page >= 0 && page < count) {
+                        positionViewAtIndex(page, ListView.Beginning)
+                        currentIndex = page
+                    }
+                    placing = false
+                }
+                onCountChanged: {
+                    if (!placed && count > 0 && width > 1) {
+                        placeAt(view.openingPage >= 0 ? view.openingPage : currentIndex)
+                        placed = true
+                    }
+                }
+                onWidthChanged: {
+                    if (!placed)
+                        countChanged()
+                    else if (count > 0 && width > 1)
+                        placeAt(currentIndex)
+                }
+
                 onCurrentIndexChanged: {
-                    if (currentIndex >= 0)
+                    if (placed && !placing && currentIndex >= 0)
                         view.pagerState.pageSwiped(currentIndex)
                 }
 
