@@ -35,7 +35,8 @@ QStringList placeholders(const QString &text)
 }
 
 class LanguageFile : public ::testing::TestWithParam<QString>
-{ };
+{
+};
 } // namespace
 
 TEST_P(LanguageFile, HasEveryKeyOfEnglishWithItsPlaceholders)
