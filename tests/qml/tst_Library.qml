@@ -133,8 +133,8 @@ TestCase {
     function test_aVerseKeptFromItsMenuIsMarkedOnItsCard() {
         const app = makeApp()
         const view = openVerseList(app, 1, 254)
-        const card = cardOf(view, 2, 255)
-        const marks = () => findChild(card, "bookmarkMarks").tags.length
+        // The card is found afresh each time: a loaded machine may build the list's rows again.
+        const marks = () => findChild(cardOf(view, 2, 255), "bookmarkMarks").tags.length
         const before = marks()
         view.optionsSheet.openFor(view.currentPage.verses, view.currentPage.verses.rowForVerse(2, 255), 2, 255)
         tryVerify(() => view.optionsSheet.opened)
@@ -161,7 +161,7 @@ TestCase {
         keyClick(Qt.Key_Return)
         tryVerify(() => !newLoader.item.opened)
         tryVerify(() => folderNamed("Throne").length > 0)
-        tryCompare(findChild(card, "bookmarkMarks").tags, "length", before + 1)
+        tryVerify(() => marks() === before + 1)
 
         Routes.openBookmarks(2, 255, 1)
         tryVerify(() => dialog.opened)
@@ -227,11 +227,13 @@ TestCase {
 
     function test_leavingAVerseListKeepsTheVerseAtTheTop() {
         const app = makeApp()
-        openVerseList(app, 1, 254)
+        const view = openVerseList(app, 1, 254)
+        const top = view.currentPage.verses.verseIdAt(view.currentPage.firstVisibleRow)
         Routes.back()
         tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
         const lastRead = folderNamed("Last Read")
-        tryVerify(() => BookmarkProvider.verseIdsOf(lastRead).indexOf(262) === 0, 10000, "2:255 is the newest")
+        tryVerify(() => BookmarkProvider.verseIdsOf(lastRead).indexOf(262) === 0, 10000,
+                  "2:255 is the newest: " + BookmarkProvider.verseIdsOf(lastRead) + " (top " + top + ")")
     }
 
     // A collection's page: newest first, a verse taken out is gone at once, and the last
