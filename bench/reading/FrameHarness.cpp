@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -209,4 +210,30 @@ Shown measureFirstFrame(QQuickWindow *window, const std::function<void()> &start
     waitUntil([] { return false; }, 300);
     QObject::disconnect(connection);
     return {firstFrame, stalls.stopMs()};
+}
+
+void printListScroll(const char *what, QQuickWindow *window, QQuickItem *list, int frameCount, int step)
+{
+    FrameWatch frames(window);
+    StallWatch stalls;
+    int scrolled = 0;
+    auto stepper = QObject::connect(window, &QQuickWindow::frameSwapped, list, [&] {
+        if (scrolled >= frameCount || list->property("atYEnd").toBool()) {
+            scrolled = frameCount;
+            return;
+        }
+        ++scrolled;
+        list->setProperty("contentY", list->property("contentY").toDouble() + step);
+    });
+    stalls.start();
+    list->setProperty("contentY", list->property("contentY").toDouble() + 1);
+    waitUntil([&] { return scrolled >= frameCount; }, 600000);
+    const double stall = stalls.stopMs();
+    QObject::disconnect(stepper);
+    const std::vector<double> &times = frames.frames();
+    std::printf("%s: %zu frames at %d px/frame; frame work p50 %.2f ms, p95 %.2f ms, max %.2f ms; frames over 16.7 "
+                "ms: %zu; longest UI-thread stall %.1f ms\n",
+                what, times.size(), step, percentile(times, 0.5), percentile(times, 0.95),
+                times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()),
+                size_t(std::count_if(times.begin(), times.end(), [](double t) { return t > 16.7; })), stall);
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class QQuickItem;
 class QQuickWindow;
 
 // Resident-set figures of this process from /proc, in kB (0 where there is none).
@@ -77,6 +78,11 @@ private:
     std::vector<double> m_frames;
     std::vector<double> m_intervals;
 };
+
+// Scrolls a list step pixels a frame from where it stands, for frameCount frames or to
+// its end, and prints as "what": the frames, the per-frame work (p50/p95/max, frames
+// over 16.7 ms) and the longest UI-thread stall.
+void printListScroll(const char *what, QQuickWindow *window, QQuickItem *list, int frameCount, int step);
 
 // The state objects the reading views bind to, set up as the app does, over a
 // temporary profile.

@@ -257,31 +257,12 @@ double maxOf(const std::vector<double> &values)
     return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
 }
 
+// From the list's top.
 void printScroll(const char *what, QQuickWindow *window, QQuickItem *list, int frameCount, int step)
 {
     list->setProperty("contentY", list->property("originY").toDouble());
     waitUntil([] { return false; }, 500);
-    FrameWatch frames(window);
-    StallWatch stalls;
-    int scrolled = 0;
-    auto stepper = QObject::connect(window, &QQuickWindow::frameSwapped, list, [&] {
-        if (scrolled >= frameCount || list->property("atYEnd").toBool()) {
-            scrolled = frameCount;
-            return;
-        }
-        ++scrolled;
-        list->setProperty("contentY", list->property("contentY").toDouble() + step);
-    });
-    stalls.start();
-    list->setProperty("contentY", list->property("contentY").toDouble() + 1);
-    waitUntil([&] { return scrolled >= frameCount; }, 600000);
-    const double stall = stalls.stopMs();
-    QObject::disconnect(stepper);
-    const std::vector<double> &times = frames.frames();
-    std::printf("%s: %zu frames at %d px/frame; frame work p50 %.2f ms, p95 %.2f ms, max %.2f ms; frames over 16.7 "
-                "ms: %zu; longest UI-thread stall %.1f ms\n",
-                what, times.size(), step, percentile(times, 0.5), percentile(times, 0.95), maxOf(times),
-                size_t(std::count_if(times.begin(), times.end(), [](double t) { return t > 16.7; })), stall);
+    printListScroll(what, window, list, frameCount, step);
 }
 
 } // namespace

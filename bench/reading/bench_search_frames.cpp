@@ -151,26 +151,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the result list did not appear\n");
         return 1;
     }
-    FrameWatch frames(window);
-    StallWatch stalls;
-    int scrolled = 0;
-    auto stepper = QObject::connect(window, &QQuickWindow::frameSwapped, list, [&] {
-        if (scrolled >= frameCount)
-            return;
-        ++scrolled;
-        list->setProperty("contentY", list->property("contentY").toDouble() + step);
-    });
-    stalls.start();
-    list->setProperty("contentY", list->property("contentY").toDouble() + 1);
-    waitUntil([&] { return scrolled >= frameCount; }, 600000);
-    const double stall = stalls.stopMs();
-    QObject::disconnect(stepper);
-    const std::vector<double> &times = frames.frames();
-    std::printf("scroll: %zu frames at %d px/frame, %d rows listed; frame work p50 %.2f ms, p95 %.2f ms, max %.2f "
-                "ms; frames over 16.7 ms: %zu; longest UI-thread stall %.1f ms\n",
-                times.size(), step, list->property("count").toInt(), percentile(times, 0.5), percentile(times, 0.95),
-                times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()),
-                size_t(std::count_if(times.begin(), times.end(), [](double t) { return t > 16.7; })), stall);
+    const QByteArray scrollName = "scroll (" + QByteArray::number(list->property("count").toInt()) + " rows listed)";
+    printListScroll(scrollName.constData(), window, list, frameCount, step);
 
     const struct {
         const char16_t *text;
