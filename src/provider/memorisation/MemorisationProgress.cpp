@@ -64,7 +64,8 @@ double MemorisationProgress::fractionOf(int sura, int) const
 
 bool MemorisationProgress::isMemorised(int sura, int ayah, int) const
 {
-    return BookmarkRepository::isVerse(sura, ayah) && m_memorised.test(std::size_t(SuraAyah(sura, ayah).toId()));
+    const SuraAyah verse(sura, ayah);
+    return verse.isValidSuraAyah() && m_memorised.test(std::size_t(verse.toId()));
 }
 
 QString MemorisationProgress::describe(int sura, int) const
@@ -83,7 +84,7 @@ QString MemorisationProgress::resetQuestion(int sura) const
 
 void MemorisationProgress::record(int sura, int ayah)
 {
-    if (!BookmarkRepository::isVerse(sura, ayah))
+    if (!SuraAyah(sura, ayah).isValidSuraAyah())
         return;
     const auto id = std::size_t(SuraAyah(sura, ayah).toId());
     if (!m_memorised.test(id)) {

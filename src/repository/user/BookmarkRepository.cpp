@@ -1,10 +1,10 @@
 #include "repository/user/BookmarkRepository.h"
 
+#include "model/SuraAyah.h"
 #include "model/SuraList.h"
 #include "platform/system/LogCategories.h"
 #include "repository/db/DatabaseError.h"
 #include "repository/db/SqliteTransaction.h"
-#include "util/quran/QuranInfo.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -152,7 +152,7 @@ int mergeMemorisedInto(SqliteDatabase &db, const QList<MemorisedVerse> &verses, 
         QStringLiteral("UPDATE memorised SET revealedAt = ?3 WHERE sura = ?1 AND ayah = ?2 AND revealedAt < ?3"));
     int added = 0;
     for (const MemorisedVerse &verse : verses) {
-        if (!BookmarkRepository::isVerse(verse.sura, verse.ayah))
+        if (!SuraAyah(verse.sura, verse.ayah).isValidSuraAyah())
             continue;
         insert.reset();
         insert.bind(1, verse.sura).bind(2, verse.ayah).bind(3, std::int64_t(verse.revealedAt));
@@ -468,14 +468,9 @@ BookmarkRepository::MergeResult BookmarkRepository::mergeLibrary(const QList<Boo
     });
 }
 
-bool BookmarkRepository::isVerse(int sura, int ayah)
-{
-    return ayah >= 1 && ayah <= QuranInfo::getAyahCount(sura);
-}
-
 bool BookmarkRepository::recordMemorised(const MemorisedVerse &verse)
 {
-    if (!isVerse(verse.sura, verse.ayah))
+    if (!SuraAyah(verse.sura, verse.ayah).isValidSuraAyah())
         return false;
     return query([&verse](SqliteDatabase &db) {
         SqliteStatement upsert = db.prepare(
@@ -495,7 +490,7 @@ QList<MemorisedVerse> BookmarkRepository::memorisedVerses()
             = db.prepare(QStringLiteral("SELECT sura, ayah, revealedAt FROM memorised ORDER BY sura, ayah"));
         while (select.step()) {
             const MemorisedVerse verse {select.columnInt(0), select.columnInt(1), select.columnInt64(2)};
-            if (isVerse(verse.sura, verse.ayah))
+            if (SuraAyah(verse.sura, verse.ayah).isValidSuraAyah())
                 verses.append(verse);
         }
         return verses;

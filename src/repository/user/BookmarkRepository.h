@@ -74,8 +74,6 @@ public:
     MergeResult mergeFolders(const QList<BookmarkFolder> &folders);
 
     // --- memorisation progress: one row per verse the reader has memorised
-    // Whether sura:ayah names a verse of the text (sura 1..114, ayah 1..its count).
-    [[nodiscard]] static bool isVerse(int sura, int ayah);
     // Records a verse as memorised; a verse recorded again keeps its one row, with the
     // later of the two times. False, with nothing written, for an address that names no verse.
     bool recordMemorised(const MemorisedVerse &verse);
