@@ -138,9 +138,13 @@ void TranslationCatalogue::filterData()
 {
     m_downloaded.clear();
     m_available.clear();
+    m_shipped.clear();
     for (Translations entry : std::as_const(m_list)) {
         const QFileInfo copy(entry.getFilePath(m_stores.databasesDir));
-        const QFileInfo file = copy.exists() ? copy : QFileInfo(m_stores.assetPath(entry.databaseName()));
+        const QFileInfo shipped(m_stores.assetPath(entry.databaseName()));
+        if (SafePathSegment::isSafe(entry.fileName) && shipped.isFile())
+            m_shipped.insert(entry.fileName);
+        const QFileInfo file = copy.exists() ? copy : shipped;
         if (file.exists()) {
             entry.fileSize = file.size();
             m_downloaded.append(entry);
@@ -153,8 +157,7 @@ void TranslationCatalogue::filterData()
 
 bool TranslationCatalogue::isShipped(const QString &fileName) const
 {
-    return SafePathSegment::isSafe(fileName)
-        && QFileInfo(m_stores.assetPath(fileName + QStringLiteral(".db"))).isFile();
+    return m_shipped.contains(fileName);
 }
 
 void TranslationCatalogue::loadTranslationJson()

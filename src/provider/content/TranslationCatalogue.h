@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -54,7 +55,7 @@ public:
     // Sorts the catalogue into works on this machine (with their size) and the others.
     // A work that ships with the app is on this machine before its store first copies it.
     void filterData();
-    // Ships with the app: always there, never deleted.
+    // Ships with the app: always there, never deleted (as of the last filterData()).
     [[nodiscard]] bool isShipped(const QString &fileName) const;
     // Reads the catalogue again and sorts it.
     void loadTranslations();
@@ -75,5 +76,7 @@ private:
     QList<Translations> m_list;
     QList<Translations> m_downloaded;
     QList<Translations> m_available;
+    // Found once per sort, not for every row a list draws.
+    QSet<QString> m_shipped;
     BackgroundFileWriter m_writer;
 };
