@@ -26,7 +26,8 @@ run_pkgs=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-hosny-amiri fonts-arabeyes fonts-material-design-icons-iconfont fonts-paktype fonts-dejavu-core
 )
-test_pkgs=(xvfb xauth dbus-daemon)
+# imagemagick: scripts/screenshot.sh grabs the Xvfb screen with its import.
+test_pkgs=(xvfb xauth dbus-daemon imagemagick)
 
 missing=()
 for p in "${build_pkgs[@]}" "${run_pkgs[@]}" "${test_pkgs[@]}"; do
